@@ -1,0 +1,62 @@
+#include "model/run_control.h"
+
+#include <cmath>
+
+#include "model/snapshot_store.h"
+
+namespace tonvale {
+
+void BeginRun(StringModel& m) {
+  OpenStore(m);
+  ResetRanges(m);
+  m.JustBegun = 1;
+  m.Paused = 0;
+}
+
+void PauseRun(StringModel& m) {
+  m.Paused = 1;
+  m.JustBegun = 0;
+}
+
+void ContinueRun(StringModel& m) {
+  m.JustBegun = 0;
+  m.Paused = 0;
+}
+
+void RestartFromSnapshotZero(StringModel& m) {
+  const int32_t n = m.NGridCells;
+  m.TPlotNext = m.DtPlot;
+  m.Time = 0.0;
+  m.Paused = 1;
+  m.JustBegun = 0;
+
+  // A store emptied by a rebuild holds densities of 0, which would make the
+  // wave speeds infinite and the next time step 0.
+  const bool restore = HasSnapshotZero(m);
+  double d = (m.X[2] - m.X[1]) / m.WaveSpeed0;
+  for (int32_t i = 0; i <= n + 1; ++i) {
+    if (restore) {
+      m.Y[i] = m.StoredY[i];
+      m.Rho[i] = m.StoredRho[i];
+      m.VY[i] = m.StoredVY[i];
+    }
+    m.WaveSpeedSq[i] = m.Tension0 / m.Rho[i];
+    m.WaveSpeed[i] = std::sqrt(m.WaveSpeedSq[i]);
+    const double cellTime = (m.X[i + 1] - m.X[i]) / m.WaveSpeed[i];
+    if (d > cellTime) d = cellTime;
+  }
+  m.Dt = 0.5 * d;
+  OpenStore(m);
+  ResetRanges(m);
+  if (m.Dt > m.DtPlot) m.Dt = m.DtPlot;
+}
+
+void ExtendRangesToProfiles(StringModel& m) {
+  for (int32_t i = 0; i <= m.NGridCells + 1; ++i) {
+    ExtendRange(m.Y[i], m.YMin, m.YMax, false);
+    ExtendRange(m.Rho[i], m.RhoMin, m.RhoMax, true);
+    ExtendRange(m.VY[i], m.VYMin, m.VYMax, false);
+  }
+}
+
+}  // namespace tonvale

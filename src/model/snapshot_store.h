@@ -1,0 +1,32 @@
+#pragma once
+// The snapshot store: the state of the string at every snapshot time of a run.
+
+#include "model/string_model.h"
+#include "model/string_view.h"
+
+namespace tonvale {
+
+// Opens a new store whose snapshot 0 is the present profiles.
+void OpenStore(StringModel& m);
+
+// Takes the new state of a step (in the tick's working arrays, time in
+// Time) into the profiles and, when it fits, into the store as the next
+// snapshot; the view's browser then shows it.
+void CaptureSnapshot(StringModel& m, StringView& view);
+
+// Re-dimensions the store for the present NStoredStatesMax, keeping what it
+// holds; NStoredStates is left alone.
+void ResizeStore(StringModel& m);
+
+// NStoredStatesMax from the periods and snapshots per period, then the store
+// resized to it.
+void UpdateStoreSlots(StringModel& m);
+
+// Whether snapshot k is held in the store, so that a reader may read it.
+bool SnapshotInStore(const StringModel& m, int32_t k);
+
+// Whether snapshot 0 holds a state captured since the store was last
+// emptied (its densities are all above 0).
+bool HasSnapshotZero(const StringModel& m);
+
+}  // namespace tonvale

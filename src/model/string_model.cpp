@@ -1,0 +1,168 @@
+#include "model/string_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/numbers.h"
+#include "model/snapshot_store.h"
+
+namespace tonvale {
+
+void TickWork::EnsureCells(int32_t n) {
+  if (YWork.hi() >= n + 3) return;
+  YWork.Redim(-2, n + 3);
+  VYWork.Redim(-2, n + 3);
+  YNew.Redim(-2, n + 3);
+  VYNew.Redim(-2, n + 3);
+  VYTmp.Redim(-1, n + 3);
+  FaceWaveSpeedSq.Redim(-1, n + 3);
+  FaceWaveSpeed.Redim(-1, n + 3);
+  Slope.Redim(-1, n + 3);
+  FaceCourant.Redim(-1, n + 3);
+  Stretch.Redim(-1, n + 3);
+  KeepWeight.Redim(-1, n + 3);
+  SpreadWeight.Redim(-1, n + 3);
+}
+
+StringModel::StringModel() {
+  const int32_t n = NGridCells;
+  for (Bounded<double>* a : {&X, &Y, &Rho, &VY, &WaveSpeedSq, &WaveSpeed}) a->Redim(-4, n + 7);
+  StoredY.Redim(0, StoreCapacity);
+  StoredVY.Redim(0, StoreCapacity);
+  StoredRho.Redim(0, n + 2);
+  StoredTime.Redim(0, kStoredTimeEntries - 1);
+  SelectedCells.Redim(0, n + 2);
+  SelectedY.Redim(0, n + 2);
+  SelectedRho.Redim(0, n + 2);
+  SelectedVY.Redim(0, n + 2);
+  Work.EnsureCells(NGridCellsLimit);
+}
+
+int32_t StoreSlots(const StringModel& m) {
+  return std::clamp(m.NStoredStatesMax, 1, kStoredTimeEntries);
+}
+
+void RebuildModel(StringModel& m) {
+  const int32_t n = m.NGridCells;
+
+  for (Bounded<double>* a : {&m.X, &m.Y, &m.Rho, &m.VY, &m.WaveSpeedSq, &m.WaveSpeed}) {
+    a->Redim(-4, n + 7);
+  }
+
+  m.StoreCapacity = (n + 2) * StoreSlots(m);
+  m.StoredY.Redim(0, m.StoreCapacity);
+  m.StoredVY.Redim(0, m.StoreCapacity);
+  m.StoredRho.Redim(0, n + 2);
+
+  m.SelectedCells.RedimPreserve(0, n + 2);
+  m.SelectedY.RedimPreserve(0, n + 2);
+  m.SelectedRho.RedimPreserve(0, n + 2);
+  m.SelectedVY.RedimPreserve(0, n + 2);
+
+  // The grid: cell centres one width apart, the ends half a width outside.
+  m.Dx = 1.0 / (n + 1);
+  m.X[1] = m.Dx * 0.5;
+  m.X[0] = -m.X[1];
+  m.X[n + 1] = 1.0 - m.Dx * 0.5;
+  m.X[n + 2] = m.Dx * 0.5 + 1.0;
+  for (int32_t i = 2; i <= n; ++i) m.X[i] = m.X[i - 1] + m.Dx;
+
+  m.MSelected = n / 2;
+  if (2 * m.MSelected < n) m.MSelected += 1;
+
+  m.SelectedCells[0] = 0;
+  m.SelectedCells[1] = m.MSelected;
+  m.SelectedCells[2] = n + 1;
+
+  m.YMax = 0.0105;
+  m.YMin = -0.0105;
+  m.YSelected = 0.01;
+  m.SelectedY[0] = 0.0;
+  m.SelectedY[1] = m.YSelected;
+  m.SelectedY[2] = 0.0;
+  m.Y[0] = 0.0;
+  m.Y[m.MSelected] = m.YSelected;
+
+  m.RhoSelected = 1.0;
+  m.RhoMax = 1.05;
+  m.RhoMin = 0.95;
+  m.SelectedRho[0] = m.SelectedRho[1] = m.SelectedRho[2] = 1.0;
+
+  m.VYMax = 0.01 * m.WaveSpeed0;
+  m.VYMin = -m.VYMax;
+  m.VYSelected = 0.0;
+  m.SelectedVY[0] = m.SelectedVY[1] = m.SelectedVY[2] = 0.0;
+
+  // The default plucked string: a triangle with its peak at the middle cell.
+  m.NSelected = 1;
+  const double slope = m.YSelected / m.MSelected;
+  for (int32_t i = 1; i <= m.MSelected; ++i) m.Y[i] = m.Y[i - 1] + slope;
+  for (int32_t i = m.MSelected + 1; i <= n; ++i) m.Y[i] = m.Y[i - 1] - slope;
+
+  m.WaveSpeed0Sq = m.Tension0 / m.RhoSelected;
+  m.WaveSpeed0 = std::sqrt(m.WaveSpeed0Sq);
+
+  for (int32_t i = 0; i <= n + 1; ++i) {
+    m.Rho[i] = m.RhoSelected;
+    m.WaveSpeedSq[i] = m.WaveSpeed0Sq;
+    m.WaveSpeed[i] = m.WaveSpeed0;
+    m.VY[i] = m.VYSelected;
+  }
+
+  m.Dt = (m.X[2] - m.X[1]) / m.WaveSpeed0 * 0.5;
+  m.Work.EnsureCells(std::max(n, m.NGridCellsLimit));
+}
+
+void RecomputeRunTiming(StringModel& m) {
+  m.Period = 1.0 / m.WaveSpeed[1];
+  m.TEnd = m.Period * m.Periods;
+  m.DtPlot = m.Period / m.NPlotsPerPeriod;
+  m.TPlotNext = m.DtPlot;
+}
+
+void LoadModel(StringModel& m) {
+  RebuildModel(m);
+  RecomputeRunTiming(m);
+  UpdateStoreSlots(m);
+  m.MSecPerStep = 5;
+  m.MSecPerStepMin = 1;
+  m.MSecPerStepMax = 2000;
+  if (m.Dt > m.DtPlot) m.Dt = m.DtPlot;
+}
+
+void ExtendRange(double v, double& min, double& max, bool floor) {
+  if (v >= max) max = 1.05 * v - 0.05 * min;
+  if (v <= min) {
+    min = 1.05 * v - 0.05 * max;
+    if (floor && min < 0.0) min = 0.0;
+  }
+}
+
+void ResetRanges(StringModel& m) {
+  const int32_t n = m.NGridCells;
+  m.YMin = m.YMax = m.Y[1];
+  m.RhoMin = m.RhoMax = m.Rho[1];
+  m.VYMin = m.VYMax = m.VY[1];
+  for (int32_t i = 0; i <= n + 1; ++i) {
+    ExtendRange(m.Y[i], m.YMin, m.YMax, false);
+    ExtendRange(m.Rho[i], m.RhoMin, m.RhoMax, true);
+    ExtendRange(m.VY[i], m.VYMin, m.VYMax, false);
+  }
+  if (m.YMax == m.YMin) {
+    const double margin = 0.05 * m.YMax;
+    m.YMax = m.YMax + margin;
+    m.YMin = m.YMin - margin;
+  }
+  if (m.RhoMax == m.RhoMin) {
+    const double margin = 0.05 * m.RhoMax;
+    m.RhoMax = m.RhoMax + margin;
+    m.RhoMin = m.RhoMin - margin;
+  }
+  if (m.VYMax == m.VYMin) {
+    const double margin = 0.01 * std::sqrt(m.Tension0 / m.Rho[1]);
+    m.VYMax = m.VYMax + margin;
+    m.VYMin = m.VYMin - margin;
+  }
+}
+
+}  // namespace tonvale

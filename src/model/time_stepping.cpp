@@ -1,0 +1,364 @@
+#include "model/time_stepping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/numbers.h"
+#include "model/snapshot_store.h"
+
+namespace tonvale {
+namespace {
+
+constexpr double kTwoThirds = 2.0 / 3.0;
+
+// Displacement and velocity are odd about the fixed ends, the material
+// values even; each end point takes its neighbour's material value. The
+// order of the assignments matters for a single cell, where cell N-1 is
+// cell 0.
+void SetModelGhostCells(StringModel& m) {
+  const int32_t n = m.NGridCells;
+  Bounded<double>& x = m.X;
+  x[0] = -x[1];
+  x[n + 2] = 2.0 - x[n + 1];
+  x[-1] = -x[2];
+  x[n + 3] = 2.0 - x[n];
+  x[-2] = -x[3];
+  x[n + 4] = 2.0 - x[n - 1];
+  for (Bounded<double>* a : {&m.Y, &m.VY}) {
+    Bounded<double>& v = *a;
+    v[0] = 0.0;
+    v[n + 1] = 0.0;
+    v[-1] = -v[1];
+    v[n + 2] = -v[n];
+    v[-2] = -v[2];
+    v[n + 3] = -v[n - 1];
+  }
+  for (Bounded<double>* a : {&m.Rho, &m.WaveSpeed, &m.WaveSpeedSq}) {
+    Bounded<double>& v = *a;
+    v[0] = v[1];
+    v[n + 1] = v[n];
+    v[-1] = v[1];
+    v[n + 2] = v[n];
+    v[-2] = v[2];
+    v[n + 3] = v[n - 1];
+  }
+}
+
+void SetWorkGhostCells(double* a, int32_t n) {
+  a[0] = 0.0;
+  a[n + 1] = 0.0;
+  a[-1] = -a[1];
+  a[n + 2] = -a[n];
+  a[-2] = -a[2];
+  a[n + 3] = -a[n - 1];
+}
+
+// Values smaller in magnitude than eps become 0; so does a value that is
+// not a number, since both comparisons fail for it.
+inline double Flush(double v, double eps) { return (v >= eps || v <= -eps) ? v : 0.0; }
+
+double CellWidth(const StringModel& m) { return (m.X[1] + m.X[2]) * 0.5 - (m.X[0] + m.X[1]) * 0.5; }
+
+// One step following the formulas array by array: the reference.
+void StepPlain(StringModel& m, int32_t scheme) {
+  const int32_t n = m.NGridCells;
+  TickWork& w = m.Work;
+  SetWorkGhostCells(w.YWork.At(0), n);
+  SetWorkGhostCells(w.VYWork.At(0), n);
+
+  const double h = CellWidth(m);
+  const double invH = 1.0 / h;
+  const double dt = m.Dt;
+  for (int32_t j = -1; j <= n + 3; ++j) {
+    w.Slope[j] = (w.YWork[j] - w.YWork[j - 1]) * invH;
+    w.FaceCourant[j] = (dt * invH) * w.FaceWaveSpeed[j];
+  }
+
+  auto fluxDifference = [&](int32_t i) {
+    return w.Slope[i + 1] * w.FaceWaveSpeedSq[i + 1] - w.Slope[i] * w.FaceWaveSpeedSq[i];
+  };
+  auto unsmoothed = [&](int32_t i) { return w.VYWork[i] + dt * fluxDifference(i) / h; };
+
+  switch (scheme) {
+    case 1:
+      for (int32_t i = 1; i <= n; ++i) {
+        const double wi = unsmoothed(i);
+        w.VYNew[i] = wi;
+        w.YNew[i] = w.YWork[i] + (w.VYWork[i] + wi) * dt / 2.0;
+      }
+      break;
+    case 2:
+      for (int32_t i = 1; i <= n; ++i) {
+        const double wi = unsmoothed(i);
+        w.VYNew[i] = wi;
+        w.YNew[i] = w.YWork[i] + dt * wi;
+      }
+      break;
+    case 3:
+      for (int32_t i = 1; i <= n; ++i) w.VYTmp[i] = unsmoothed(i);
+      w.VYTmp[0] = 0.0;
+      w.VYTmp[n + 1] = 0.0;
+      for (int32_t i = 1; i <= n; ++i) {
+        const double q = 0.125 * (w.FaceCourant[i] + w.FaceCourant[i + 1]);
+        w.VYNew[i] = (1.0 - q) * w.VYTmp[i] + (q / 2.0) * (w.VYTmp[i - 1] + w.VYTmp[i + 1]);
+        w.YNew[i] = w.YWork[i] + dt * w.VYNew[i];
+      }
+      break;
+    case 4:
+    case 5:
+      for (int32_t i = -1; i <= n + 2; ++i) {
+        if (scheme == 5) {
+          const double right = w.YWork[i] - w.YWork[i + 1];
+          const double left = w.YWork[i] - w.YWork[i - 1];
+          w.Stretch[i] = std::sqrt((right * right + left * left) / 2.0 + h * h) / h;
+          w.VYTmp[i] = w.VYWork[i] + dt * (fluxDifference(i) * w.Stretch[i]) / h;
+        } else {
+          w.VYTmp[i] = unsmoothed(i);
+        }
+      }
+      for (int32_t i = 1; i <= n; ++i) {
+        const double q = 0.075 * (w.FaceCourant[i] + w.FaceCourant[i + 1]);
+        w.VYNew[i] = (1.0 - q) * w.VYTmp[i] + kTwoThirds * q *
+                                                  ((w.VYTmp[i - 1] + w.VYTmp[i + 1]) -
+                                                   (w.VYTmp[i - 2] + w.VYTmp[i + 2]) / 4.0);
+        w.YNew[i] = w.YWork[i] + dt * w.VYNew[i];
+      }
+      break;
+    default:
+      return;
+  }
+
+  w.YNew[0] = w.YNew[n + 1] = w.VYNew[0] = w.VYNew[n + 1] = 0.0;
+  for (int32_t i = 0; i <= n + 1; ++i) {
+    w.YNew[i] = Flush(w.YNew[i], m.YEpsilon);
+    w.VYNew[i] = Flush(w.VYNew[i], m.VYEpsilon);
+    w.YWork[i] = w.YNew[i];
+    w.VYWork[i] = w.VYNew[i];
+  }
+}
+
+// The fused kernel: what is constant over a tick (the face Courant numbers
+// and the smoothing weights) is formed once, the unsmoothed velocity goes
+// into one scratch array, and one pass forms, flushes and adopts the new
+// state in place. Every value is formed by the same operations in the same
+// order as in StepPlain.
+struct FusedTick {
+  int32_t n = 0;
+  int32_t scheme = 0;
+  double h = 0.0;
+  double invH = 0.0;
+  const double* c2 = nullptr;  // face squared wave speeds, index j
+  double* keep = nullptr;      // 1 - q of cell i
+  double* spread = nullptr;    // q/2 (scheme 3) or (2/3) q (schemes 4, 5) of cell i
+
+  void Prepare(StringModel& m, int32_t schemeNumber) {
+    TickWork& w = m.Work;
+    n = m.NGridCells;
+    scheme = schemeNumber;
+    h = CellWidth(m);
+    invH = 1.0 / h;
+    c2 = w.FaceWaveSpeedSq.At(0);
+    keep = w.KeepWeight.At(0);
+    spread = w.SpreadWeight.At(0);
+    const double dt = m.Dt;
+    double* courant = w.FaceCourant.At(0);
+    const double* faceSpeed = w.FaceWaveSpeed.At(0);
+    for (int32_t j = -1; j <= n + 3; ++j) courant[j] = (dt * invH) * faceSpeed[j];
+    if (scheme == 3) {
+      for (int32_t i = 1; i <= n; ++i) {
+        const double q = 0.125 * (courant[i] + courant[i + 1]);
+        keep[i] = 1.0 - q;
+        spread[i] = q / 2.0;
+      }
+    } else if (scheme == 4 || scheme == 5) {
+      for (int32_t i = 1; i <= n; ++i) {
+        const double q = 0.075 * (courant[i] + courant[i + 1]);
+        keep[i] = 1.0 - q;
+        spread[i] = kTwoThirds * q;
+      }
+    }
+  }
+
+  void Step(StringModel& m) const {
+    TickWork& w = m.Work;
+    double* __restrict y = w.YWork.At(0);
+    double* __restrict v = w.VYWork.At(0);
+    double* __restrict tmp = w.VYTmp.At(0);
+    const double* __restrict c2f = c2;
+    SetWorkGhostCells(y, n);
+    SetWorkGhostCells(v, n);
+    const double dt = m.Dt;
+    const double hh = h;
+    const double ih = invH;
+    const double yEps = m.YEpsilon;
+    const double vEps = m.VYEpsilon;
+
+    // Unsmoothed velocity over the range the scheme reads.
+    const int32_t first = scheme >= 4 ? -1 : 1;
+    const int32_t last = scheme >= 4 ? n + 2 : n;
+    if (scheme == 5) {
+      for (int32_t i = first; i <= last; ++i) {
+        const double right = y[i] - y[i + 1];
+        const double left = y[i] - y[i - 1];
+        const double stretch = std::sqrt((right * right + left * left) / 2.0 + hh * hh) / hh;
+        const double flux =
+            ((y[i + 1] - y[i]) * ih) * c2f[i + 1] - ((y[i] - y[i - 1]) * ih) * c2f[i];
+        tmp[i] = v[i] + dt * (flux * stretch) / hh;
+      }
+    } else {
+      for (int32_t i = first; i <= last; ++i) {
+        const double flux =
+            ((y[i + 1] - y[i]) * ih) * c2f[i + 1] - ((y[i] - y[i - 1]) * ih) * c2f[i];
+        tmp[i] = v[i] + dt * flux / hh;
+      }
+    }
+
+    switch (scheme) {
+      case 1:
+        for (int32_t i = 1; i <= n; ++i) {
+          const double vn = tmp[i];
+          const double yn = y[i] + (v[i] + vn) * dt / 2.0;
+          y[i] = Flush(yn, yEps);
+          v[i] = Flush(vn, vEps);
+        }
+        break;
+      case 2:
+        for (int32_t i = 1; i <= n; ++i) {
+          const double vn = tmp[i];
+          const double yn = y[i] + dt * vn;
+          y[i] = Flush(yn, yEps);
+          v[i] = Flush(vn, vEps);
+        }
+        break;
+      case 3: {
+        tmp[0] = 0.0;
+        tmp[n + 1] = 0.0;
+        const double* __restrict k = keep;
+        const double* __restrict s = spread;
+        for (int32_t i = 1; i <= n; ++i) {
+          const double vn = k[i] * tmp[i] + s[i] * (tmp[i - 1] + tmp[i + 1]);
+          const double yn = y[i] + dt * vn;
+          y[i] = Flush(yn, yEps);
+          v[i] = Flush(vn, vEps);
+        }
+        break;
+      }
+      default: {
+        const double* __restrict k = keep;
+        const double* __restrict s = spread;
+        for (int32_t i = 1; i <= n; ++i) {
+          const double vn =
+              k[i] * tmp[i] + s[i] * ((tmp[i - 1] + tmp[i + 1]) - (tmp[i - 2] + tmp[i + 2]) / 4.0);
+          const double yn = y[i] + dt * vn;
+          y[i] = Flush(yn, yEps);
+          v[i] = Flush(vn, vEps);
+        }
+        break;
+      }
+    }
+    y[0] = y[n + 1] = v[0] = v[n + 1] = 0.0;
+  }
+};
+
+// A step has reached the scheme selection with a number that names no
+// scheme: ask for one. The tick takes no step; the answer takes effect from
+// the next tick. An answer that is no number (a cancelled box among them)
+// pauses the run, so the student can put a scheme into the field and go on.
+void AskForScheme(StringModel& m, StringView& view) {
+  const std::string prompt = std::string("Oh Gosh!  You have not selected a valid ") +
+                             "difference scheme number." + "\r\n" + "Type one in now, please.";
+  const std::string answer = view.AskText(prompt, "Difference Scheme?", "3");
+  const std::optional<double> value = ReadNumber(answer);
+  if (!value) {
+    m.Paused = 1;
+    m.JustBegun = 0;
+    return;
+  }
+  m.NDifferenceScheme = NearestInt32Saturated(*value);
+  view.ShowSchemeNumber(m.NDifferenceScheme);
+}
+
+struct TickGuard {
+  explicit TickGuard(int32_t& flag) : flag_(flag) { flag_ = 1; }
+  ~TickGuard() { flag_ = 0; }
+  int32_t& flag_;
+};
+
+}  // namespace
+
+int32_t StepsPerTick(int32_t nGridCells) { return std::max(1, nGridCells / 100); }
+
+bool IsKnownScheme(int32_t scheme) { return scheme >= 1 && scheme <= 5; }
+
+void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel) {
+  if (m.TickInProgress) return;
+  TickGuard guard(m.TickInProgress);
+
+  const int32_t n = m.NGridCells;
+  const int32_t scheme = m.NDifferenceScheme;
+  TickWork& w = m.Work;
+  w.EnsureCells(n);
+
+  SetModelGhostCells(m);
+
+  for (int32_t i = -2; i <= n + 3; ++i) {
+    w.YWork[i] = m.Y[i];
+    w.VYWork[i] = m.VY[i];
+  }
+
+  double cmax = 0.0;
+  for (int32_t j = -1; j <= n + 3; ++j) {
+    w.FaceWaveSpeedSq[j] = (m.WaveSpeedSq[j - 1] + m.WaveSpeedSq[j]) * 0.5;
+    w.FaceWaveSpeed[j] = std::sqrt(w.FaceWaveSpeedSq[j]);
+    if (w.FaceWaveSpeed[j] > cmax) cmax = w.FaceWaveSpeed[j];
+  }
+
+  // With every face speed 0 the quotient is infinite and the clamp takes over.
+  m.Dt = ((m.X[2] - m.X[1]) * 0.5) / cmax;
+  if (m.Dt > m.DtPlot) m.Dt = m.DtPlot;
+
+  if (!IsKnownScheme(scheme)) {
+    AskForScheme(m, view);
+    return;
+  }
+
+  FusedTick fused;
+  if (kernel == StepKernel::Fused) fused.Prepare(m, scheme);
+
+  const int32_t steps = StepsPerTick(n);
+  for (int32_t k = 1; k <= steps; ++k) {
+    if (kernel == StepKernel::Fused) {
+      fused.Step(m);
+    } else {
+      StepPlain(m, scheme);
+    }
+
+    m.Time = m.Time + m.Dt;
+    view.ShowTime(m.Time);
+
+    if (std::isfinite(m.DtPlot)) {
+      m.TPlotNext = m.TPlotNext - m.Dt;
+      if (m.TPlotNext <= 0.0) {
+        m.TPlotNext = m.TPlotNext + m.DtPlot;
+        CaptureSnapshot(m, view);
+        if (m.Time >= m.TEnd) {
+          view.EndRun();
+          break;
+        }
+      }
+    } else if (m.Time >= m.TEnd) {
+      // No snapshots per period: no snapshot ever falls due, so the run ends
+      // at the first step at or after its end time instead.
+      view.EndRun();
+      break;
+    }
+  }
+
+  for (int32_t i = 0; i <= n + 1; ++i) {
+    m.Y[i] = w.YWork[i];
+    m.VY[i] = w.VYWork[i];
+  }
+}
+
+}  // namespace tonvale

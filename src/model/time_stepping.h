@@ -1,0 +1,26 @@
+#pragma once
+// The numeric work of one timer tick: boundary and ghost cells, the time
+// step, StepsPerTick steps of the chosen difference scheme, snapshots and
+// the end of the run.
+
+#include <cstdint>
+
+#include "model/string_model.h"
+#include "model/string_view.h"
+
+namespace tonvale {
+
+// How a step is computed. Both give the same bits; the plain loops follow
+// the formulas one array at a time and serve as the reference that the fused
+// loops are tested against.
+enum class StepKernel { Fused, Plain };
+
+// Steps per tick: NGridCells div 100, at least 1.
+int32_t StepsPerTick(int32_t nGridCells);
+
+// Whether a scheme number names one of the five difference schemes.
+bool IsKnownScheme(int32_t scheme);
+
+void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel = StepKernel::Fused);
+
+}  // namespace tonvale
