@@ -1,0 +1,50 @@
+#pragma once
+// What every plot needs from a picture surface. Coordinates are whole twips
+// (1/1440 inch) from the top-left corner of the drawing area, y downward.
+// The surface keeps what is drawn on it until it is cleared.
+
+#include <cstdint>
+
+namespace tonvale {
+
+struct Rgb {
+  int32_t red = 0;
+  int32_t green = 0;
+  int32_t blue = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Colour from red, green and blue components, each 0 to 255.
+constexpr Rgb RgbColour(int32_t red, int32_t green, int32_t blue) { return Rgb{red, green, blue}; }
+
+class Surface {
+ public:
+  virtual ~Surface() = default;
+
+  // Erase the drawing area to the background colour.
+  virtual void Clear() = 0;
+
+  // Width and height of the drawing area in twips.
+  virtual double InnerWidth() const = 0;
+  virtual double InnerHeight() const = 0;
+
+  // Width of the drawing area in whole pixels (nearest).
+  virtual int32_t InnerWidthPixels() const = 0;
+
+  // Line in the foreground colour; the pen is left at the end point.
+  virtual void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
+
+  // Line from the pen to the point; the pen moves there.
+  virtual void LineTo(int32_t x2, int32_t y2) = 0;
+
+  // Rectangle outline in the foreground colour, corners (x, y) and (x + w, y + h).
+  virtual void RectOutline(int32_t x, int32_t y, int32_t w, int32_t h) = 0;
+
+  // Filled rectangle in the foreground colour.
+  virtual void FillRect(int32_t x, int32_t y, int32_t w, int32_t h) = 0;
+
+  // Filled rectangle in the given colour.
+  virtual void FillRect(int32_t x, int32_t y, int32_t w, int32_t h, Rgb colour) = 0;
+};
+
+}  // namespace tonvale
