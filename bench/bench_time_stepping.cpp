@@ -1,0 +1,56 @@
+// Cost of one timer tick of the run, per scheme and grid size.
+
+#include <benchmark/benchmark.h>
+
+#include "model/run_control.h"
+#include "model/string_model.h"
+#include "model/time_stepping.h"
+
+namespace {
+
+using tonvale::StringModel;
+
+class QuietView : public tonvale::StringView {};
+
+void TickScheme(benchmark::State& state, tonvale::StepKernel kernel) {
+  const int32_t n = static_cast<int32_t>(state.range(0));
+  const int32_t scheme = static_cast<int32_t>(state.range(1));
+  StringModel m;
+  m.NGridCells = n;
+  m.NDifferenceScheme = scheme;
+  tonvale::LoadModel(m);
+  // A run that never ends and never fills its store: only the stepping is timed.
+  m.Periods = 1e9;
+  m.TEnd = 1e9;
+  tonvale::BeginRun(m);
+  QuietView view;
+  for (auto _ : state) {
+    tonvale::AdvanceTick(m, view, kernel);
+    // Scheme 1 grows without bound; restart it before it reaches infinity so
+    // that the timing is of ordinary numbers.
+    if (scheme == 1 && m.Time > 0.5) tonvale::RestartFromSnapshotZero(m), m.Paused = 0;
+    benchmark::DoNotOptimize(m.Y[1]);
+  }
+  const double cellSteps = static_cast<double>(n) * tonvale::StepsPerTick(n);
+  // Shown in seconds with an SI prefix, e.g. "1.02n" for 1.02 ns per cell-step.
+  state.counters["per_cell_step"] = benchmark::Counter(
+      cellSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Tick(benchmark::State& state) { TickScheme(state, tonvale::StepKernel::Fused); }
+void BM_TickPlainLoops(benchmark::State& state) { TickScheme(state, tonvale::StepKernel::Plain); }
+
+void Args(benchmark::internal::Benchmark* b) {
+  for (int n : {501, 5001}) {
+    for (int scheme = 1; scheme <= 5; ++scheme) b->Args({n, scheme});
+  }
+  b->ArgNames({"N", "scheme"});
+  b->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Tick)->Apply(Args);
+BENCHMARK(BM_TickPlainLoops)->Apply(Args);
+
+BENCHMARK_MAIN();

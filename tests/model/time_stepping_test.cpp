@@ -1,0 +1,388 @@
+#include "model/time_stepping.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "model/run_control.h"
+#include "model/snapshot_store.h"
+#include "run_view.h"
+
+namespace tonvale {
+namespace {
+
+using testing::RunView;
+
+StringModel Loaded(int32_t n, int32_t scheme = 3) {
+  StringModel m;
+  m.NGridCells = n;
+  m.NDifferenceScheme = scheme;
+  LoadModel(m);
+  return m;
+}
+
+// Ticks until the run pauses; returns the number of ticks.
+int RunToEnd(StringModel& m, RunView& view, int limit = 100000) {
+  int ticks = 0;
+  while (m.Paused == 0 && ticks < limit) {
+    AdvanceTick(m, view);
+    ++ticks;
+  }
+  return ticks;
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(TimeStepping, StepsPerTick) {
+  const int32_t cases[][2] = {{1, 1}, {199, 1}, {200, 2}, {299, 2}, {501, 5}, {5001, 50}};
+  for (const auto& c : cases) EXPECT_EQ(StepsPerTick(c[0]), c[1]) << c[0];
+}
+
+TEST(TimeStepping, AStringAtRestStaysExactlyAtRest) {
+  for (int32_t scheme = 1; scheme <= 5; ++scheme) {
+    for (int32_t n : {1, 2, 501}) {
+      StringModel m = Loaded(n, scheme);
+      for (int32_t i = 0; i <= n + 1; ++i) m.Y[i] = 0.0;
+      RunView view(m);
+      BeginRun(m);
+      for (int t = 0; t < 20; ++t) AdvanceTick(m, view);
+      for (int32_t i = 0; i <= n + 1; ++i) {
+        ASSERT_EQ(m.Y[i], 0.0) << "scheme " << scheme << " n " << n << " cell " << i;
+        ASSERT_EQ(m.VY[i], 0.0) << "scheme " << scheme << " n " << n << " cell " << i;
+      }
+    }
+  }
+}
+
+TEST(TimeStepping, TheEndsStayFixedAfterEveryTick) {
+  for (int32_t scheme = 1; scheme <= 5; ++scheme) {
+    StringModel m = Loaded(101, scheme);
+    RunView view(m);
+    BeginRun(m);
+    for (int t = 0; t < 50; ++t) {
+      AdvanceTick(m, view);
+      ASSERT_EQ(m.Y[0], 0.0);
+      ASSERT_EQ(m.VY[0], 0.0);
+      ASSERT_EQ(m.Y[102], 0.0);
+      ASSERT_EQ(m.VY[102], 0.0);
+    }
+  }
+}
+
+TEST(TimeStepping, TimeStepAtStartUpAndItsClamp) {
+  StringModel m = Loaded(501);
+  RunView view(m);
+  BeginRun(m);
+  AdvanceTick(m, view);
+  EXPECT_EQ(m.Dt, ((m.X[2] - m.X[1]) * 0.5) / 1.0);
+  EXPECT_EQ(m.Time, 5 * m.Dt);
+  EXPECT_EQ(view.lastTime, m.Time);
+
+  // Every face wave speed 0: the quotient is infinite and the clamp gives DtPlot.
+  StringModel still = Loaded(11);
+  for (int32_t i = -4; i <= 18; ++i) still.WaveSpeedSq[i] = still.WaveSpeed[i] = 0.0;
+  RunView stillView(still);
+  AdvanceTick(still, stillView);
+  EXPECT_EQ(still.Dt, still.DtPlot);
+}
+
+TEST(TimeStepping, GhostCellsOfASingleCellFollowTheirOrder) {
+  StringModel m = Loaded(1);
+  m.VY[1] = 0.5;
+  m.Rho[1] = 2.0;
+  RunView view(m);
+  AdvanceTick(m, view);
+  // X: 0, N+2, -1, N+3, -2, N+4 in that order, each reading what came before.
+  EXPECT_EQ(m.X[0], -0.25);
+  EXPECT_EQ(m.X[3], 2.0 - 0.75);
+  EXPECT_EQ(m.X[-1], -0.75);
+  EXPECT_EQ(m.X[4], 2.0 - 0.25);
+  EXPECT_EQ(m.X[-2], -(2.0 - 0.75));
+  EXPECT_EQ(m.X[5], 2.0 - (-0.25));
+  // Material values are even about the ends, cell N-1 being cell 0.
+  EXPECT_EQ(m.Rho[0], 2.0);
+  EXPECT_EQ(m.Rho[2], 2.0);
+  EXPECT_EQ(m.Rho[-2], 2.0);
+  EXPECT_EQ(m.Rho[4], 2.0);
+  EXPECT_EQ(m.VY[-1], -0.5);
+  EXPECT_EQ(m.VY[3], -0.5);
+}
+
+TEST(TimeStepping, EpsilonFlushSetsSmallValuesAndNaNToZero) {
+  StringModel m = Loaded(3, 2);
+  for (int32_t i = 0; i <= 4; ++i) m.Y[i] = m.VY[i] = 0.0;
+  m.VY[2] = 5e-11;  // below the epsilon after the step
+  RunView view(m);
+  AdvanceTick(m, view);
+  EXPECT_EQ(m.VY[2], 0.0);
+  EXPECT_EQ(m.Y[2], 0.0);
+
+  StringModel bad = Loaded(3, 2);
+  bad.Y[2] = std::numeric_limits<double>::quiet_NaN();
+  RunView badView(bad);
+  AdvanceTick(bad, badView);
+  for (int32_t i = 0; i <= 4; ++i) {
+    EXPECT_FALSE(std::isnan(bad.Y[i])) << i;
+    EXPECT_FALSE(std::isnan(bad.VY[i])) << i;
+  }
+}
+
+TEST(TimeStepping, DefaultRunStoresEightySnapshotsAndEndsAtTheFirstAtOrAfterTwo) {
+  StringModel m = Loaded(501);
+  RunView view(m);
+  BeginRun(m);
+  const int ticks = RunToEnd(m, view);
+  EXPECT_EQ(ticks, 402);
+  EXPECT_EQ(view.endRuns, 1);
+  EXPECT_EQ(m.Paused, 1);
+  EXPECT_EQ(m.NStoredStates, 80);
+  EXPECT_EQ(m.StoredStateNumber, 79);
+  ASSERT_EQ(view.shownSnapshots.size(), 79u);
+  EXPECT_EQ(view.shownSnapshots.front(), 1);
+  EXPECT_EQ(view.shownSnapshots.back(), 79);
+  EXPECT_EQ(m.StoredTime[0], 0.0);
+  EXPECT_NEAR(m.StoredTime[79], 1.975, m.Dt);
+  EXPECT_GE(m.Time, m.TEnd);
+  EXPECT_LT(m.Time - m.Dt, m.TEnd + m.DtPlot);
+  EXPECT_EQ(m.StoredTime[80], 0.0);  // the snapshot that ended the run is not kept
+  for (int k = 1; k < 80; ++k) {
+    ASSERT_GE(m.StoredTime[k], k * m.DtPlot - 1e-12) << k;
+    ASSERT_LT(m.StoredTime[k], k * m.DtPlot + m.Dt) << k;
+  }
+}
+
+// Largest deviation from the initial triangle after one full oscillation
+// (t = 2, the end of a default run), relative to the amplitude.
+double DeviationAfterOneOscillation(int32_t scheme) {
+  StringModel m = Loaded(501, scheme);
+  const StringModel start = m;
+  RunView view(m);
+  BeginRun(m);
+  RunToEnd(m, view);
+  double worst = 0.0;
+  for (int32_t i = 0; i <= 502; ++i) worst = std::max(worst, std::fabs(m.Y[i] - start.Y[i]));
+  return worst / 0.01;
+}
+
+TEST(TimeStepping, StableSchemesBringThePluckBackAfterOneOscillation) {
+  // Measured: 0.0084, 0.036, 0.0086, 0.0086 for schemes 2 to 5.
+  const double limits[] = {0, 0, 0.02, 0.05, 0.02, 0.02};
+  for (int32_t scheme = 2; scheme <= 5; ++scheme) {
+    const double deviation = DeviationAfterOneOscillation(scheme);
+    RecordProperty("scheme" + std::to_string(scheme), std::to_string(deviation));
+    EXPECT_LT(deviation, limits[scheme]) << "scheme " << scheme;
+  }
+}
+
+TEST(TimeStepping, SchemeOneGrowsWithoutBoundAndNothingBreaks) {
+  StringModel m = Loaded(501, 1);
+  RunView view(m);
+  BeginRun(m);
+  double largest = 0.0;
+  bool sawInfinity = false;
+  int ticks = 0;
+  while (m.Paused == 0 && ticks < 5000) {
+    AdvanceTick(m, view);
+    ++ticks;
+    for (int32_t i = 0; i <= 502; ++i) {
+      ASSERT_FALSE(std::isnan(m.Y[i]));
+      ASSERT_FALSE(std::isnan(m.VY[i]));
+      if (std::isinf(m.Y[i]) || std::isinf(m.VY[i])) sawInfinity = true;
+      if (std::isfinite(m.Y[i])) largest = std::max(largest, std::fabs(m.Y[i]));
+    }
+  }
+  EXPECT_EQ(view.endRuns, 1);
+  EXPECT_TRUE(sawInfinity || largest > 1e100);
+  EXPECT_EQ(m.NStoredStates, 80);
+}
+
+TEST(TimeStepping, FusedLoopsGiveTheBitsOfThePlainLoops) {
+  for (int32_t scheme = 1; scheme <= 5; ++scheme) {
+    for (int32_t n : {1, 2, 3, 17, 501, 1203}) {
+      StringModel plain = Loaded(n, scheme);
+      // A string of uneven density and a velocity of its own, so that every
+      // term of the schemes matters.
+      for (int32_t i = 0; i <= n + 1; ++i) {
+        plain.Rho[i] = 1.0 + 0.5 * std::sin(0.37 * i);
+        plain.WaveSpeedSq[i] = plain.Tension0 / plain.Rho[i];
+        plain.WaveSpeed[i] = std::sqrt(plain.WaveSpeedSq[i]);
+        plain.VY[i] = 0.003 * std::cos(0.11 * i);
+      }
+      StringModel fused = plain;
+      RunView plainView(plain), fusedView(fused);
+      BeginRun(plain);
+      BeginRun(fused);
+      for (int t = 0; t < 60; ++t) {
+        AdvanceTick(plain, plainView, StepKernel::Plain);
+        AdvanceTick(fused, fusedView, StepKernel::Fused);
+      }
+      ASSERT_TRUE(SameBits(plain.Time, fused.Time));
+      for (int32_t i = 0; i <= n + 1; ++i) {
+        ASSERT_TRUE(SameBits(plain.Y[i], fused.Y[i]))
+            << "scheme " << scheme << " n " << n << " cell " << i << ": " << plain.Y[i] << " "
+            << fused.Y[i];
+        ASSERT_TRUE(SameBits(plain.VY[i], fused.VY[i]))
+            << "scheme " << scheme << " n " << n << " cell " << i;
+      }
+      for (int32_t e = 0; e < plain.StoreCapacity; ++e) {
+        ASSERT_EQ(plain.StoredY[e], fused.StoredY[e]) << e;
+      }
+    }
+  }
+}
+
+TEST(TimeStepping, AnUnknownSchemeAsksOnceAndTakesNoStep) {
+  struct Case {
+    const char* answer;
+    int32_t scheme;
+    int32_t paused;
+  };
+  const Case cases[] = {
+      {"4", 4, 0}, {" 2.5 ", 2, 0}, {"7", 7, 0}, {"", 9, 1}, {"abc", 9, 1}, {"1e30", 2147483647, 0},
+  };
+  for (const Case& c : cases) {
+    StringModel m = Loaded(501, 9);
+    BeginRun(m);
+    const StringModel before = m;
+    RunView view(m);
+    view.answers = {c.answer};
+    AdvanceTick(m, view);
+    ASSERT_EQ(view.asked.size(), 1u) << c.answer;
+    EXPECT_EQ(view.asked[0].prompt,
+              "Oh Gosh!  You have not selected a valid difference scheme number.\r\n"
+              "Type one in now, please.");
+    EXPECT_EQ(view.asked[0].title, "Difference Scheme?");
+    EXPECT_EQ(view.asked[0].defaultAnswer, "3");
+    EXPECT_EQ(m.NDifferenceScheme, c.scheme) << c.answer;
+    EXPECT_EQ(m.Paused, c.paused) << c.answer;
+    EXPECT_EQ(m.Time, before.Time);
+    for (int32_t i = 0; i <= 502; ++i) {
+      ASSERT_EQ(m.Y[i], before.Y[i]);
+      ASSERT_EQ(m.VY[i], before.VY[i]);
+    }
+    if (c.paused == 0) {
+      ASSERT_EQ(view.shownSchemes.size(), 1u);
+      EXPECT_EQ(view.shownSchemes[0], c.scheme);
+    } else {
+      EXPECT_TRUE(view.shownSchemes.empty());
+    }
+  }
+}
+
+// A view whose box lets a timer tick through, as a modal box's event loop does.
+class ReenteringView : public RunView {
+ public:
+  explicit ReenteringView(StringModel& m) : RunView(m), m_(m) {}
+  void EndRun() override {
+    const double time = m_.Time;
+    AdvanceTick(m_, *this);
+    nestedTickStepped = m_.Time != time;
+    RunView::EndRun();
+  }
+  bool nestedTickStepped = true;
+
+ private:
+  StringModel& m_;
+};
+
+TEST(TimeStepping, ATickDuringAnEndOfRunBoxDoesNotStep) {
+  StringModel m = Loaded(501);
+  ReenteringView view(m);
+  BeginRun(m);
+  RunToEnd(m, view);
+  EXPECT_EQ(view.endRuns, 1);
+  EXPECT_FALSE(view.nestedTickStepped);
+}
+
+TEST(TimeStepping, WithNoSnapshotsPerPeriodTheRunStillEnds) {
+  StringModel m = Loaded(101);
+  m.NPlotsPerPeriod = 0;
+  m.DtPlot = m.Period / m.NPlotsPerPeriod;
+  m.TPlotNext = m.DtPlot;
+  UpdateStoreSlots(m);
+  ASSERT_TRUE(std::isinf(m.DtPlot));
+  RunView view(m);
+  BeginRun(m);
+  const int ticks = RunToEnd(m, view);
+  EXPECT_LT(ticks, 100000);
+  EXPECT_EQ(view.endRuns, 1);
+  EXPECT_GE(m.Time, m.TEnd);
+  EXPECT_EQ(m.NStoredStates, 1);
+  EXPECT_TRUE(view.shownSnapshots.empty());
+}
+
+TEST(RunControl, RestartRestoresSnapshotZeroInSinglePrecision) {
+  StringModel m = Loaded(501);
+  const StringModel start = m;
+  RunView view(m);
+  BeginRun(m);
+  for (int t = 0; t < 30; ++t) AdvanceTick(m, view);
+  RestartFromSnapshotZero(m);
+  EXPECT_EQ(m.Time, 0.0);
+  EXPECT_EQ(m.Paused, 1);
+  EXPECT_EQ(m.NStoredStates, 1);
+  EXPECT_EQ(m.TPlotNext, m.DtPlot);
+  EXPECT_DOUBLE_EQ(m.Dt, 0.5 / 502);
+  for (int32_t i = 0; i <= 502; ++i) {
+    ASSERT_EQ(m.Y[i], static_cast<double>(static_cast<float>(start.Y[i])));
+    ASSERT_EQ(m.VY[i], 0.0);
+  }
+}
+
+TEST(RunControl, RestartWithoutSnapshotZeroKeepsTheProfiles) {
+  StringModel m = Loaded(501);
+  m.Rho[7] = 2.0;
+  const StringModel before = m;
+  RestartFromSnapshotZero(m);  // the store holds zeros after the rebuild
+  EXPECT_EQ(m.Y[251], before.Y[251]);
+  EXPECT_EQ(m.Rho[7], 2.0);
+  EXPECT_EQ(m.WaveSpeedSq[7], 0.5);
+  EXPECT_GT(m.Dt, 0.0);
+  EXPECT_TRUE(std::isfinite(m.Dt));
+  EXPECT_TRUE(HasSnapshotZero(m));  // the present profiles became snapshot 0
+}
+
+TEST(SnapshotStore, CaptureIntoAFullStoreChangesNothingButTheProfiles) {
+  StringModel m = Loaded(501);
+  RunView view(m);
+  BeginRun(m);
+  RunToEnd(m, view);
+  ASSERT_EQ(m.NStoredStates, 80);
+  const int32_t shown = m.StoredStateNumber;
+  ContinueRun(m);
+  RunToEnd(m, view);  // continued without more periods: the next snapshot ends it again
+  EXPECT_EQ(view.endRuns, 2);
+  EXPECT_EQ(m.NStoredStates, 80);
+  EXPECT_EQ(m.StoredStateNumber, shown);
+}
+
+TEST(SnapshotStore, AnExtendedRunGrowsTheStoreAndKeepsItsSnapshots) {
+  StringModel m = Loaded(501);
+  RunView view(m);
+  BeginRun(m);
+  RunToEnd(m, view);
+  const float kept = m.StoredY[79 * 503 + 100];
+  m.Periods = 3.0;
+  m.TEnd = m.Period * m.Periods;
+  UpdateStoreSlots(m);
+  ContinueRun(m);
+  RunToEnd(m, view);
+  EXPECT_EQ(m.StoredY[79 * 503 + 100], kept);
+  EXPECT_EQ(m.NStoredStates, 120);
+}
+
+TEST(SnapshotStore, ContinueWithoutBeginStoresItsFirstSnapshotAsSnapshotZero) {
+  StringModel m = Loaded(501);
+  m.NStoredStates = 0;
+  RunView view(m);
+  ContinueRun(m);
+  while (m.NStoredStates == 0) AdvanceTick(m, view);
+  EXPECT_EQ(view.shownSnapshots.front(), 0);
+  EXPECT_GE(m.StoredTime[0], m.DtPlot - 1e-12);
+  EXPECT_LT(m.StoredTime[0], m.DtPlot + m.Dt);
+}
+
+}  // namespace
+}  // namespace tonvale
