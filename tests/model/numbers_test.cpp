@@ -130,7 +130,8 @@ TEST(ParseNumber, IgnoresTheLocale) {
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-  const double cases[][2] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {1.4, 1}, {2.6, 3}};
+  const double cases[][2] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0},
+                             {1.5, 2}, {1.4, 1}, {2.6, 3}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c[0]), c[1]) << c[0];
 }
 
