@@ -73,7 +73,7 @@ void PaintSpaceTime(const StringModel& m, Surface& surface) {
 
   // The rectangles' edges are the same for every strip.
   const int32_t xLeftEnd = posX(x[1]);
-  const int32_t xRightEnd = posX((x[n + 1] + x[n + 2]) / 2);
+  const int32_t xRightEnd = NearestTwip(xs * (x[n + 1] + x[n + 2]) / 2);
 
   for (int32_t k = 0; k < states; ++k) {
     const double bottomTime = k == 0 ? 0.0 : (m.StoredTime[k - 1] + m.StoredTime[k]) / 2;

@@ -225,7 +225,9 @@ TEST_F(DefaultString, ReadsTheModelAfreshAfterEachNestedHandler) {
       m.Y[251] = 0.25;
       m.VYMin = -0.5;
     }
-    if (entry.starts_with("displacement")) EXPECT_EQ(m.YSelected, 0.25);
+    if (entry.starts_with("displacement")) {
+      EXPECT_EQ(m.YSelected, 0.25);
+    }
     if (entry.starts_with("velocity")) m.VYMax = 0.75;
   };
   PaintProfilePlot(m, ProfilePlot::Velocity, surface, fields);

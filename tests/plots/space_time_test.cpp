@@ -55,7 +55,9 @@ std::vector<Strip> StripsOf(const RecordingSurface& s) {
     Strip& strip = strips.back();
     EXPECT_EQ(c.b, strip.top);
     EXPECT_EQ(c.d, strip.height);
-    if (!strip.rects.empty()) EXPECT_EQ(c.a, strip.rects.back().a + strip.rects.back().c);
+    if (!strip.rects.empty()) {
+      EXPECT_EQ(c.a, strip.rects.back().a + strip.rects.back().c);
+    }
     strip.rects.push_back(c);
   }
   for (const Strip& strip : strips) {
