@@ -71,7 +71,7 @@ void PaintSpaceTime(const StringModel& m, Surface& surface) {
   auto timeY = [&](double time) { return NearestTwip(h + ys * time); };
   auto posX = [&](double pos) { return NearestTwip(xs * pos); };
 
-  // The rectangles' edges are the same for every strip.
+  // The edges of the two end rectangles, the same in every strip.
   const int32_t xLeftEnd = posX(x[1]);
   const int32_t xRightEnd = NearestTwip(xs * (x[n + 1] + x[n + 2]) / 2);
 
