@@ -1,0 +1,18 @@
+#pragma once
+// Which cell a mouse press on a profile plot picks.
+
+#include <cstdint>
+
+#include "model/string_model.h"
+
+namespace tonvale {
+
+// The mass nearest to the pointer, horizontally, for a press at xTwips on a
+// drawing area innerWidthTwips wide. A pointer exactly on the midpoint
+// between two masses takes the one to its right. A press within half a cell
+// of a fixed end takes the mass next to that end, so the result always lies
+// in 1..NGridCells; so does a press that gives no position at all (an area
+// of no width).
+int32_t PickCell(const StringModel& m, double xTwips, double innerWidthTwips);
+
+}  // namespace tonvale

@@ -1,0 +1,142 @@
+#include "plots/profile_plot.h"
+
+#include <algorithm>
+
+#include "model/numbers.h"
+#include "model/snapshot_store.h"
+#include "plots/plot_mapping.h"
+
+namespace tonvale {
+
+namespace {
+
+struct PlotData {
+  const Bounded<double>* values;
+  double lo;
+  double hi;
+};
+
+PlotData DataOf(const StringModel& m, ProfilePlot which) {
+  switch (which) {
+    case ProfilePlot::Density:
+      return {&m.Rho, m.RhoMin, m.RhoMax};
+    case ProfilePlot::Velocity:
+      return {&m.VY, m.VYMin, m.VYMax};
+    case ProfilePlot::Displacement:
+      break;
+  }
+  return {&m.Y, m.YMin, m.YMax};
+}
+
+// Draws the curve and the markers; touches nothing but the surface.
+void DrawProfile(const StringModel& m, const PlotData& d, Surface& s) {
+  const int32_t n = m.NGridCells;
+  const Bounded<double>& a = *d.values;
+  const Bounded<double>& x = m.X;
+
+  const double w = s.InnerWidth();
+  const double h = s.InnerHeight();
+  const double mx = w / (x[n + 1] + x[n + 2] - x[0] - x[1]);
+  const ValueScale scale(d.lo, d.hi, h);
+  auto cellX = [&](int32_t i) { return NearestTwip(mx * (x[i] + x[i + 1])); };
+
+  s.Line(0, scale.Y(a[0]), cellX(1), scale.Y(a[1]));
+
+  const int32_t p = s.InnerWidthPixels();
+  const double r = static_cast<double>(n + 1) / p;
+  const int32_t xEnd = cellX(n + 1);
+  const int32_t yEnd = scale.Y(a[n + 1]);
+  if (p <= 0 || r > 1) {
+    // One vertex per pixel column, at the column's centre, interpolated
+    // between the two cells around it.
+    double v = -r / 2;
+    for (int32_t i = 1; i <= p; ++i) {
+      v += r;
+      // k lies in 0..n; the clamp only guards the arrays.
+      const int32_t k = std::clamp(static_cast<int32_t>(RoundHalfEven(v - 0.5)), 0, n);
+      const double f = v - k;
+      const double value = a[k] + f * (a[k + 1] - a[k]);
+      s.LineTo(NearestTwip(mx * (x[k] + x[k + 1] + f * (x[k + 2] - x[k]))), scale.Y(value));
+    }
+    s.LineTo(xEnd, yEnd);
+  } else {
+    for (int32_t i = 2; i <= n + 1; ++i) s.LineTo(cellX(i), scale.Y(a[i]));
+  }
+  s.LineTo(xEnd, yEnd);
+
+  // A cell number outside 0..N+1 has no point on the curve and no marker.
+  auto onCurve = [&](int32_t c) { return c >= 0 && c <= n + 1; };
+  if (m.Paused == 1 && m.StoredStateNumber == 0) {
+    const int32_t last = std::min(m.NSelected, m.SelectedCells.hi());
+    for (int32_t j = 1; j <= last; ++j) {
+      const int32_t c = m.SelectedCells[j];
+      if (onCurve(c)) s.FillRect(cellX(c) - 50, scale.Y(a[c]) - 50, 100, 100);
+    }
+  }
+  const int32_t c = m.MSelected;
+  if (onCurve(c)) s.RectOutline(cellX(c) - 50, scale.Y(a[c]) - 50, 100, 100);
+}
+
+// The value of a profile at the current cell, or nothing when the cell
+// number lies outside the string.
+bool CurrentCellValue(const StringModel& m, const Bounded<double>& a, double& value) {
+  const int32_t c = m.MSelected;
+  if (c < 0 || c > m.NGridCells + 1) return false;
+  value = a[c];
+  return true;
+}
+
+// Each write may run a Change handler that changes the model, so every value
+// is read afresh just before it is used.
+void RefreshFields(StringModel& m, ProfilePlot which, PlotFields& fields) {
+  if (fields.CellScrollValue() != m.MSelected) fields.SetCellScrollValue(m.MSelected);
+
+  double v = 0.0;
+  if (CurrentCellValue(m, m.Rho, v)) {
+    m.RhoSelected = v;
+    fields.ShowDensityValue(FormatNumber(m.RhoSelected, "0.0000##"));
+  }
+  if (CurrentCellValue(m, m.Y, v)) {
+    m.YSelected = v;
+    fields.ShowDisplacementValue(FormatNumber(m.YSelected, "#0.00####"));
+  }
+  if (CurrentCellValue(m, m.VY, v)) {
+    m.VYSelected = v;
+    fields.ShowVelocityValue(FormatNumber(m.VYSelected, "#0.00####"));
+  }
+
+  fields.ShowLowerLimit(which, FormatNumber(DataOf(m, which).lo, "##0.0####"));
+  fields.ShowUpperLimit(which, FormatNumber(DataOf(m, which).hi, "##0.0####"));
+}
+
+void PlotAllStored(StringModel& m, ProfilePlot which, Bounded<float> StringModel::*stored,
+                   Bounded<double> StringModel::*profile, Surface& surface, PlotFields& fields) {
+  // The count can name snapshots a shrunk or emptied store no longer holds;
+  // only those it holds are read.
+  for (int32_t k = 0; k < m.NStoredStates && SnapshotInStore(m, k); ++k) {
+    const int32_t n = m.NGridCells;
+    const float* from = (m.*stored).At(k * (n + 2));
+    Bounded<double>& to = m.*profile;
+    for (int32_t j = 0; j <= n + 1; ++j) to[j] = from[j];
+    PaintProfilePlot(m, which, surface, fields);
+  }
+}
+
+}  // namespace
+
+void PaintProfilePlot(StringModel& m, ProfilePlot which, Surface& surface, PlotFields& fields) {
+  DrawProfile(m, DataOf(m, which), surface);
+  RefreshFields(m, which, fields);
+}
+
+void PlotAllStoredDisplacements(StringModel& m, Surface& displacementSurface, PlotFields& fields) {
+  PlotAllStored(m, ProfilePlot::Displacement, &StringModel::StoredY, &StringModel::Y,
+                displacementSurface, fields);
+}
+
+void PlotAllStoredVelocities(StringModel& m, Surface& velocitySurface, PlotFields& fields) {
+  PlotAllStored(m, ProfilePlot::Velocity, &StringModel::StoredVY, &StringModel::VY, velocitySurface,
+                fields);
+}
+
+}  // namespace tonvale
