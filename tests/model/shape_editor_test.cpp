@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -233,7 +234,12 @@ TEST_F(ShapeEditorTest, DeselectingACellThatIsNotSelectedOnlyRedraws) {
 }
 
 TEST_F(ShapeEditorTest, ResetKeepsTheFirstAndLastSelectedCells) {
-  SelectOnly({40, 100, 250, 400});
+  ASSERT_TRUE(DeselectCell(m, view, 251));
+  ASSERT_TRUE(SelectCell(m, view, 40, 0.004, 1.0, 0.0));
+  ASSERT_TRUE(SelectCell(m, view, 100, 0.006, 2.0, 0.01));
+  ASSERT_TRUE(SelectCell(m, view, 250, 0.002, 3.0, -0.01));
+  ASSERT_TRUE(SelectCell(m, view, 400, 0.001, 1.0, 0.039));
+  view.calls.clear();
   ResetSelection(m, view);
 
   EXPECT_EQ(ListCells(m), (std::vector<int32_t>{0, 40, 400, 502}));
@@ -241,13 +247,18 @@ TEST_F(ShapeEditorTest, ResetKeepsTheFirstAndLastSelectedCells) {
   // Two removals with their redraws, then the reset's own.
   EXPECT_EQ(view.Names(), Concat({kRedraw, kRedraw, kRedraw}));
   // One straight line per quantity from the profiles at 40 and 400: the
-  // reciprocal of the distance first, then one addition per cell.
+  // reciprocal of the distance first, then one addition per cell (for this
+  // velocity, dividing by the distance instead gives other bits).
   const double inv = 1.0 / 360;
   const double dY = (m.Y[400] - m.Y[40]) * inv;
+  const double dVY = (m.VY[400] - m.VY[40]) * inv;
   double y = m.Y[40];
+  double vy = m.VY[40];
   for (int32_t i = 41; i <= 399; ++i) {
     y = y + dY;
+    vy = vy + dVY;
     EXPECT_EQ(m.Y[i], y) << i;
+    EXPECT_EQ(m.VY[i], vy) << i;
     EXPECT_EQ(m.Rho[i], 1.0) << i;
     EXPECT_EQ(m.WaveSpeed[i], m.WaveSpeed0) << i;
   }
@@ -427,6 +438,56 @@ TEST_F(ShapeEditorTest, DeselectRefusesCellsOffTheString) {
     EXPECT_FALSE(DeselectCell(m, view, cell));
     EXPECT_EQ(view.Names(), Names{"Message"});
     ExpectSameEditorState(m, before);
+  }
+}
+
+TEST_F(ShapeEditorTest, SingleCellStringClosesBothEnds) {
+  m.NGridCells = 1;
+  LoadModel(m);
+  ASSERT_TRUE(SelectCell(m, view, 1, 0.005, 4.0, 0.001));
+  EXPECT_EQ(ListCells(m), (std::vector<int32_t>{0, 1, 2}));
+  for (int32_t end : {0, 2}) {
+    EXPECT_EQ(m.Rho[end], 4.0);
+    EXPECT_EQ(m.WaveSpeed[end], 0.5);
+    EXPECT_EQ(m.VY[end], 0.0);
+  }
+  EXPECT_EQ(m.Period, 2.0);
+  ASSERT_TRUE(DeselectCell(m, view, 1));
+  EXPECT_EQ(ListCells(m), (std::vector<int32_t>{0, 2}));
+}
+
+// Any sequence of edits leaves a sorted list closed by the fixed ends, with
+// the profiles at every entry holding that entry's values.
+TEST_F(ShapeEditorTest, EditingKeepsTheListWellFormed) {
+  m.NGridCells = 12;
+  LoadModel(m);
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int32_t> cell(1, 12), action(0, 9), tenths(-20, 20);
+  for (int32_t step = 0; step < 3000; ++step) {
+    const int32_t a = action(random);
+    if (a < 6) {
+      ASSERT_TRUE(SelectCell(m, view, cell(random), 0.001 * tenths(random), 2.5 + 0.1 * tenths(random),
+                             0.01 * tenths(random)));
+    } else if (a < 9) {
+      ASSERT_TRUE(DeselectCell(m, view, cell(random)));
+    } else {
+      ResetSelection(m, view);
+    }
+    ASSERT_GE(m.NSelected, 0);
+    ASSERT_LE(m.NSelected, 12);
+    ASSERT_EQ(m.SelectedCells[0], 0);
+    ASSERT_EQ(m.SelectedCells[m.NSelected + 1], 13);
+    for (int32_t i = 0; i <= m.NSelected + 1; ++i) {
+      const int32_t c = m.SelectedCells[i];
+      if (i > 0) {
+        ASSERT_LT(m.SelectedCells[i - 1], c) << "step " << step;
+      }
+      ASSERT_EQ(m.Y[c], m.SelectedY[i]) << "step " << step;
+      ASSERT_EQ(m.Rho[c], m.SelectedRho[i]) << "step " << step;
+      ASSERT_EQ(m.VY[c], m.SelectedVY[i]) << "step " << step;
+    }
+    for (int32_t i = 0; i <= 13; ++i) ASSERT_EQ(m.WaveSpeed[i], std::sqrt(m.WaveSpeedSq[i]));
+    ASSERT_EQ(m.SelectInProgress, 0);
   }
 }
 
