@@ -39,9 +39,7 @@ class StringView {
   // A Select of a cell that is already selected first takes the cell out of
   // the list. The window does that with its Deselect button, which reads the
   // cell number from its own field; without a window the model deselects.
-  virtual void DeselectThroughWindow(StringModel& m, int32_t cell) {
-    DeselectCell(m, *this, cell);
-  }
+  virtual void DeselectThroughWindow(StringModel& m, int32_t cell) { DeselectCell(m, *this, cell); }
 
   // An input box standing 3000 twips from the left and top of the screen;
   // returns the text typed, empty when cancelled.

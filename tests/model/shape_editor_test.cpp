@@ -209,6 +209,7 @@ TEST_F(ShapeEditorTest, DeselectingTheOnlyCellEmptiesTheListAndKeepsTheShape) {
 TEST_F(ShapeEditorTest, DeselectRefillsWithTheReferenceWaveSpeed) {
   SelectOnly({100, 200, 300}, 2.0);
   ASSERT_EQ(m.WaveSpeedSq[150], 0.5);
+  m.TPlotNext = 0.0125;
 
   ASSERT_TRUE(DeselectCell(m, view, 200));
   EXPECT_EQ(ListCells(m), (std::vector<int32_t>{0, 100, 300, 502}));
@@ -220,6 +221,7 @@ TEST_F(ShapeEditorTest, DeselectRefillsWithTheReferenceWaveSpeed) {
     EXPECT_EQ(m.WaveSpeed[i], m.WaveSpeed0) << i;
   }
   EXPECT_NEAR(m.Y[200], (m.Y[100] + m.Y[300]) / 2, 1e-16);
+  EXPECT_EQ(m.TPlotNext, 0.0125);  // a Deselect never times the run
 }
 
 TEST_F(ShapeEditorTest, DeselectingACellThatIsNotSelectedOnlyRedraws) {
@@ -285,12 +287,9 @@ TEST_F(ShapeEditorTest, SelectWidensThePlotRangesExactly) {
     double expected;
   };
   const Case cases[] = {
-      {0.03, 1.0, 0.0, &StringModel::YMax, 0.03},
-      {-0.04, 1.0, 0.0, &StringModel::YMin, -0.04},
-      {0.0, 5.0, 0.0, &StringModel::RhoMax, 5.0},
-      {0.0, 0.5, 0.0, &StringModel::RhoMin, 0.5},
-      {0.0, 1.0, 0.2, &StringModel::VYMax, 0.2},
-      {0.0, 1.0, -0.3, &StringModel::VYMin, -0.3},
+      {0.03, 1.0, 0.0, &StringModel::YMax, 0.03}, {-0.04, 1.0, 0.0, &StringModel::YMin, -0.04},
+      {0.0, 5.0, 0.0, &StringModel::RhoMax, 5.0}, {0.0, 0.5, 0.0, &StringModel::RhoMin, 0.5},
+      {0.0, 1.0, 0.2, &StringModel::VYMax, 0.2},  {0.0, 1.0, -0.3, &StringModel::VYMin, -0.3},
   };
   for (const Case& c : cases) {
     StringModel fresh;
@@ -299,9 +298,9 @@ TEST_F(ShapeEditorTest, SelectWidensThePlotRangesExactly) {
     StringModel expected = fresh;
     expected.*c.limit = c.expected;
     ASSERT_TRUE(SelectCell(fresh, v, 100, c.y, c.rho, c.v));
-    for (double StringModel::*f : {&StringModel::YMin, &StringModel::YMax, &StringModel::RhoMin,
-                                   &StringModel::RhoMax, &StringModel::VYMin,
-                                   &StringModel::VYMax}) {
+    for (double StringModel::*f :
+         {&StringModel::YMin, &StringModel::YMax, &StringModel::RhoMin, &StringModel::RhoMax,
+          &StringModel::VYMin, &StringModel::VYMax}) {
       EXPECT_EQ(fresh.*f, expected.*f) << c.y << " " << c.rho << " " << c.v;
     }
   }
@@ -386,8 +385,8 @@ TEST_F(ShapeEditorTest, ReselectKeepsTheListWellFormedWhateverTheWindowDeselects
       if (c.windowRemoves) DeselectCell(model, v, c.windowRemoves);
     };
     ASSERT_TRUE(SelectCell(fresh, v, 251, 0.006, 1.0, 0.0));
-    const std::vector<int32_t> expected =
-        c.windowRemoves ? std::vector<int32_t>{0, 251, 502} : std::vector<int32_t>{0, 100, 251, 502};
+    const std::vector<int32_t> expected = c.windowRemoves ? std::vector<int32_t>{0, 251, 502}
+                                                          : std::vector<int32_t>{0, 100, 251, 502};
     EXPECT_EQ(ListCells(fresh), expected);
     EXPECT_EQ(fresh.SelectedY[fresh.NSelected], 0.006);
     EXPECT_EQ(fresh.Y[251], 0.006);
@@ -403,11 +402,11 @@ TEST_F(ShapeEditorTest, SelectRefusesCellsOffTheStringAndDensitiesNotAboveZero) 
     const char* says;
   };
   const Case cases[] = {
-      {0, 0.001, 1.0, 0.0, "from 1 to 501"},      {502, 0.001, 1.0, 0.0, "from 1 to 501"},
-      {-3, 0.001, 1.0, 0.0, "from 1 to 501"},     {1000000, 0.001, 1.0, 0.0, "from 1 to 501"},
-      {0, 0.05, 1.0, 0.0, "from 1 to 501"},       {100, 0.001, 0.0, 0.0, "density"},
-      {100, 0.001, -1.0, 0.0, "density"},         {100, 0.001, 1e-11, 0.0, "density"},
-      {100, 0.001, nan, 0.0, "density"},          {100, inf, 1.0, 0.0, "displacement"},
+      {0, 0.001, 1.0, 0.0, "from 1 to 501"},  {502, 0.001, 1.0, 0.0, "from 1 to 501"},
+      {-3, 0.001, 1.0, 0.0, "from 1 to 501"}, {1000000, 0.001, 1.0, 0.0, "from 1 to 501"},
+      {0, 0.05, 1.0, 0.0, "from 1 to 501"},   {100, 0.001, 0.0, 0.0, "density"},
+      {100, 0.001, -1.0, 0.0, "density"},     {100, 0.001, 1e-11, 0.0, "density"},
+      {100, 0.001, nan, 0.0, "density"},      {100, inf, 1.0, 0.0, "displacement"},
       {100, 0.001, 1.0, nan, "velocity"},
   };
   for (const Case& c : cases) {
@@ -466,8 +465,8 @@ TEST_F(ShapeEditorTest, EditingKeepsTheListWellFormed) {
   for (int32_t step = 0; step < 3000; ++step) {
     const int32_t a = action(random);
     if (a < 6) {
-      ASSERT_TRUE(SelectCell(m, view, cell(random), 0.001 * tenths(random), 2.5 + 0.1 * tenths(random),
-                             0.01 * tenths(random)));
+      ASSERT_TRUE(SelectCell(m, view, cell(random), 0.001 * tenths(random),
+                             2.5 + 0.1 * tenths(random), 0.01 * tenths(random)));
     } else if (a < 9) {
       ASSERT_TRUE(DeselectCell(m, view, cell(random)));
     } else {
