@@ -46,6 +46,22 @@ void BM_SelectBetweenNeighbours(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectBetweenNeighbours);
 
+// Every cell selected, then reset: each removal refills from the cell below
+// it to the last selected cell, so the reset as a whole is quadratic.
+void BM_ResetEveryCellSelected(benchmark::State& state) {
+  StringModel m;
+  LoadLargest(m);
+  StringView view;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int32_t c = 1; c <= m.NGridCells; ++c) SelectCell(m, view, c, 0.001 * (c % 9), 1.0, 0.0);
+    state.ResumeTiming();
+    ResetSelection(m, view);
+    benchmark::DoNotOptimize(m.Y[2]);
+  }
+}
+BENCHMARK(BM_ResetEveryCellSelected)->Unit(benchmark::kMillisecond);
+
 void BM_SetTravelingWave(benchmark::State& state) {
   StringModel m;
   LoadLargest(m);
