@@ -7,6 +7,10 @@
 
 namespace tonvale {
 
+struct StringModel;
+class StringView;
+bool DeselectCell(StringModel& m, StringView& view, int32_t cell);  // shape_editor.h
+
 class StringView {
  public:
   virtual ~StringView() = default;
@@ -31,6 +35,11 @@ class StringView {
 
   // A message box with only an OK button and the application's title.
   virtual void ShowMessage(const std::string& /*text*/) {}
+
+  // A Select of a cell that is already selected first takes the cell out of
+  // the list. The window does that with its Deselect button, which reads the
+  // cell number from its own field; without a window the model deselects.
+  virtual void DeselectThroughWindow(StringModel& m, int32_t cell) { DeselectCell(m, *this, cell); }
 
   // An input box standing 3000 twips from the left and top of the screen;
   // returns the text typed, empty when cancelled.
