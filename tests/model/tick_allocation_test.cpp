@@ -10,6 +10,10 @@
 #include "model/time_stepping.h"
 #include "run_view.h"
 
+// The replaced new and delete pair malloc with free; the compiler cannot see
+// that pairing across the test library.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
