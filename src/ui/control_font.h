@@ -1,7 +1,8 @@
 #pragma once
 // Fonts of the controls. The window was designed with fonts that Linux
 // lacks ("MS Sans Serif", "Nadianne"); a sans-serif family of the same point
-// size and weight stands in for any that is missing.
+// size and weight stands in for any that is missing, about as narrow as the
+// designed font, so that captions fit their controls.
 
 #include <QFont>
 #include <QString>

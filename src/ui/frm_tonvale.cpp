@@ -69,9 +69,7 @@ CaptionButton* GraphicalButton(QWidget* form, const char* name, Place place, con
                                Rgb back, const QFont& font, const char* toolTip) {
   auto* button = Placed(new CaptionButton(QString::fromUtf8(caption), form), name, place, toolTip);
   button->setFont(font);
-  QPalette palette = button->palette();
-  palette.setColor(QPalette::Button, ToQColor(back));
-  button->setPalette(palette);
+  button->SetBackColour(ToQColor(back));
   return button;
 }
 
@@ -105,6 +103,8 @@ QLabel* Label(QWidget* form, const char* name, Place place, const QString& capti
   label->setText(caption);
   label->setFont(font);
   label->setWordWrap(true);
+  // Text starts at the frame, as designed; Qt would indent a framed label.
+  label->setIndent(0);
   label->setAlignment((style.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
   if (style.framed) label->setFrameStyle(QFrame::Box | QFrame::Plain);
   QPalette palette = label->palette();
@@ -306,6 +306,13 @@ void frmTonvale::CreateControls() {
                         SansSerif(12), "The number of mass points may not exceed 5000");
 
   SetMetronomeInterval(kDesignedTimerInterval);
+
+  controls_.assign(children().begin(), children().end());
+  // Labels lie beneath the other controls: the plot captions span the limit
+  // fields beside them, and a click there must reach the field.
+  for (QObject* control : controls_) {
+    if (auto* label = qobject_cast<QLabel*>(control)) label->lower();
+  }
 }
 
 void frmTonvale::ConnectHandlers() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/string_model.h"
 #include "model/string_view.h"
@@ -103,6 +104,9 @@ class frmTonvale : public QWidget, public StringView {
   QLabel* lblMSelected = nullptr;
   QLabel* lblNGridCells = nullptr;
 
+  // Every control above, in the order of creation.
+  const std::vector<QObject*>& Controls() const { return controls_; }
+
   // The picture behind the controls, drawn from the top-left corner.
   const QImage& BackgroundPicture() const { return background_; }
 
@@ -175,6 +179,7 @@ class frmTonvale : public QWidget, public StringView {
   void ConnectHandlers();
 
   QImage background_;
+  std::vector<QObject*> controls_;
 };
 
 }  // namespace tonvale

@@ -68,11 +68,12 @@ void PictureSurface::Clear() {
 }
 
 void PictureSurface::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  penX_ = x2;
+  penY_ = y2;
+  if (image_.isNull()) return;  // an area without pixels
   // The painter clips in floating point, so points far outside the area
   // still give the right visible part of the line.
   Painter().drawLine(QLineF(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2)));
-  penX_ = x2;
-  penY_ = y2;
   Drawn();
 }
 
@@ -101,6 +102,7 @@ QRect PictureSurface::PixelBox(int32_t x, int32_t y, int32_t w, int32_t h) const
 }
 
 void PictureSurface::RectOutline(int32_t x, int32_t y, int32_t w, int32_t h) {
+  if (image_.isNull()) return;
   const QRect box = PixelBox(x, y, w, h);
   // An aliased one-pixel outline of (left, top, right - left, bottom - top)
   // covers both corner pixels.
@@ -110,6 +112,7 @@ void PictureSurface::RectOutline(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void PictureSurface::Fill(int32_t x, int32_t y, int32_t w, int32_t h, const QColor& colour) {
+  if (image_.isNull()) return;
   // Both corner pixels are filled, as for the outline.
   Painter().fillRect(PixelBox(x, y, w, h), colour);
   Drawn();

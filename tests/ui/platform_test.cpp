@@ -145,10 +145,8 @@ TEST(TranslateFileFilter, GivesQtNameFiltersAndTheFirstShown) {
 
 // The desktop's boxes, shown for real and answered by a timer as soon as
 // they are open: what the test sees is what a user would see.
-class QtPlatformTest : public ::testing::Test {
+class QtPlatformTest : public test::WidgetTest {
  protected:
-  void SetUp() override { test::TestApplication(); }
-
   // Calls `answer` with the first modal window that opens; a box the
   // answer leaves open (a failed check) is cancelled, so nothing waits.
   void AnswerNextBox(std::function<void(QWidget*)> answer) {
