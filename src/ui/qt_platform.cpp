@@ -3,9 +3,11 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <cmath>
+
+#include "ui/twips.h"
 
 namespace tonvale {
 namespace {
@@ -79,14 +81,13 @@ std::string QtPlatform::AskText(const std::string& prompt, const std::string& ti
   dialog.setWindowTitle(FromUtf8(title));
   dialog.setLabelText(WithQtLineBreaks(prompt));
   dialog.setTextValue(FromUtf8(defaultAnswer));
+  // The prompt is shown as written, never read as markup.
+  if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
   if (place) {
     QScreen* screen = ScreenOf(parent_);
-    const QRect area = screen->geometry();
-    const double dpiX = screen->logicalDotsPerInchX();
-    const double dpiY = screen->logicalDotsPerInchY();
-    const int x = static_cast<int>(std::lround(place->left * dpiX / 1440.0));
-    const int y = static_cast<int>(std::lround(place->top * dpiY / 1440.0));
-    dialog.move(area.topLeft() + QPoint(x, y));
+    const int x = TwipsToPixels(place->left, kTwipsPerInch / screen->logicalDotsPerInchX());
+    const int y = TwipsToPixels(place->top, kTwipsPerInch / screen->logicalDotsPerInchY());
+    dialog.move(screen->geometry().topLeft() + QPoint(x, y));
   }
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.textValue().toStdString();

@@ -189,6 +189,7 @@ TEST_F(QtPlatformTest, InputBoxStandsWhereAskedAndReturnsTheTextTyped) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), "Difference Scheme?");
     EXPECT_EQ(box->labelText(), "Type one\nin now");
+    EXPECT_EQ(box->findChild<QLabel*>()->textFormat(), Qt::PlainText);
     EXPECT_EQ(box->textValue(), "3");
     const QPoint screenTopLeft = box->screen()->geometry().topLeft();
     EXPECT_EQ(box->pos() - screenTopLeft, QPoint(200, 200));  // 3000 twips at 96 DPI

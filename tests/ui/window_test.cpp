@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <optional>
 
@@ -357,6 +359,39 @@ TEST_F(WindowTest, PlotSurfacesHaveTheDesignedDrawingArea) {
     EXPECT_DOUBLE_EQ(surface->InnerHeight(), 2835.0);
     EXPECT_EQ(surface->InnerWidthPixels(), 449);
   }
+}
+
+// What the handlers rely on: writing a control runs its change at once,
+// only when the value changes; typing runs it once per character.
+TEST_F(WindowTest, ControlsSignalChangesAsTheHandlersExpect) {
+  window.show();
+  QSignalSpy text(window.txtMSelected, &QLineEdit::textChanged);
+  window.txtMSelected->setText(" 251");  // as it was
+  EXPECT_EQ(text.size(), 0);
+  window.txtMSelected->setText("251");
+  EXPECT_EQ(text.size(), 1);
+  window.txtMSelected->clear();
+  text.clear();
+  window.txtMSelected->setFocus();
+  QTest::keyClicks(window.txtMSelected, "1.5");
+  ASSERT_EQ(text.size(), 3);
+  EXPECT_EQ(text[0][0].toString(), "1");
+  EXPECT_EQ(text[1][0].toString(), "1.");
+  EXPECT_EQ(text[2][0].toString(), "1.5");
+
+  QSignalSpy bar(window.hsbMSelected, &QScrollBar::valueChanged);
+  window.hsbMSelected->setValue(300);
+  window.hsbMSelected->setValue(300);
+  EXPECT_EQ(bar.size(), 1);
+  window.hsbMSelected->setRange(1, 251);  // moves the value into the range
+  ASSERT_EQ(bar.size(), 2);
+  EXPECT_EQ(bar[1][0].toInt(), 251);
+  window.hsbMSelected->setRange(1, 501);  // the value stays
+  EXPECT_EQ(bar.size(), 2);
+
+  QSignalSpy clicks(window.cmdBegin, &QPushButton::clicked);
+  QTest::mouseClick(window.cmdBegin, Qt::LeftButton);
+  EXPECT_EQ(clicks.size(), 1);
 }
 
 TEST_F(WindowTest, MetronomeTicksAtItsIntervalAndZeroStopsIt) {
