@@ -96,11 +96,11 @@ LabelStyle Transparent(Rgb text, bool centred) {
   return LabelStyle{false, centred, std::nullopt, text};
 }
 
-QLabel* Label(QWidget* form, const char* name, Place place, const QString& caption,
-              LabelStyle style, const QFont& font, const char* toolTip) {
+QLabel* Label(QWidget* form, const char* name, Place place, const char* caption, LabelStyle style,
+              const QFont& font, const char* toolTip) {
   auto* label = Placed(new QLabel(form), name, place, toolTip);
   label->setTextFormat(Qt::PlainText);
-  label->setText(caption);
+  label->setText(QString::fromUtf8(caption));
   label->setFont(font);
   label->setWordWrap(true);
   // Text starts at the frame, as designed; Qt would indent a framed label.
@@ -116,16 +116,6 @@ QLabel* Label(QWidget* form, const char* name, Place place, const QString& capti
   label->setPalette(palette);
   return label;
 }
-
-QLabel* Label(QWidget* form, const char* name, Place place, const char* caption, LabelStyle style,
-              const QFont& font, const char* toolTip) {
-  return Label(form, name, place, QString::fromUtf8(caption), style, font, toolTip);
-}
-
-const QString kStudentIdInvitation = QStringLiteral(
-    "Your name and your title for this experiment go here.  To provide this information, just "
-    "click on the \"get title\" button at the top middle of this form.   Please note that the "
-    "current problem time is displayed in the box just above this title.");
 
 }  // namespace
 
