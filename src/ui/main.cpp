@@ -1,11 +1,3 @@
-#include <QApplication>
-#include <QWidget>
+#include "ui/mod_tonvale.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QWidget window;
-  window.setWindowTitle("Lumivex Vibrating String Experiment");
-  window.resize(992, 699);
-  window.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return tonvale::Main(argc, argv); }

@@ -1,0 +1,190 @@
+#pragma once
+// The main window: every control of the program, the model it shows, and
+// one handler per control event. Setting a control's text or value from
+// code runs its handler at once, nested in the writer, when the text or
+// value changes; the handlers rely on that.
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/string_model.h"
+#include "model/string_view.h"
+#include "ui/platform.h"
+
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QTimer;
+
+namespace tonvale {
+
+class CaptionButton;
+class CommonDialog;
+class PictureSurface;
+
+inline constexpr const char* kWindowCaption = "Lumivex Vibrating String Experiment";
+inline constexpr int32_t kClientWidthTwips = 14880;
+inline constexpr int32_t kClientHeightTwips = 10485;
+// What lblStudentID shows until the student gives a name and a title.
+inline constexpr const char* kStudentIdInvitation =
+    "Your name and your title for this experiment go here.  To provide this information, just "
+    "click on the \"get title\" button at the top middle of this form.   Please note that the "
+    "current problem time is displayed in the box just above this title.";
+// The timer's interval as designed; loading sets the pacing of the run.
+inline constexpr int32_t kDesignedTimerInterval = 10;
+
+class frmTonvale : public QWidget, public StringView {
+  Q_OBJECT
+
+ public:
+  explicit frmTonvale(Platform& platform, QWidget* parent = nullptr);
+  ~frmTonvale() override;
+
+  // The record of the string, from its creation values on.
+  StringModel m;
+  // The boxes and the file dialog.
+  Platform& platform;
+
+  // Controls, in the order they are created.
+  QLineEdit* txtDensityMax = nullptr;
+  QLineEdit* txtDensityMin = nullptr;
+  QLineEdit* txtVelocityMax = nullptr;
+  QLineEdit* txtVelocityMin = nullptr;
+  QLineEdit* txtDisplacementMax = nullptr;
+  QLineEdit* txtDisplacementMin = nullptr;
+  QLineEdit* txtTime = nullptr;
+  QScrollBar* hsbDisplacement = nullptr;
+  QScrollBar* hsbDensity = nullptr;
+  QScrollBar* hsbVelocity = nullptr;
+  QLineEdit* txtDisplacement = nullptr;
+  QLineEdit* txtDensity = nullptr;
+  QLineEdit* txtVelocity = nullptr;
+  PictureSurface* pctSpaceTime = nullptr;
+  CaptionButton* cmdBegin = nullptr;
+  CaptionButton* cmdPrint = nullptr;
+  QTimer* tmrMetronome = nullptr;
+  CaptionButton* cmdRestart = nullptr;
+  CaptionButton* cmdContinue = nullptr;
+  CaptionButton* cmdPause = nullptr;
+  QLineEdit* txtMSec = nullptr;
+  QLineEdit* txtNPeriods = nullptr;
+  QLineEdit* txtNPlotsPerPeriod = nullptr;
+  CaptionButton* cmdWritePlotFile = nullptr;
+  CaptionButton* cmdWriteSetUp = nullptr;
+  CaptionButton* cmdReadSetUp = nullptr;
+  PictureSurface* pctDensityPlot = nullptr;
+  QLineEdit* txtSchemeNumber = nullptr;
+  CaptionButton* cmdGetTitle = nullptr;
+  CaptionButton* cmdTravelingWave = nullptr;
+  PictureSurface* pctVelocityPlot = nullptr;
+  CaptionButton* cmdClearPlots = nullptr;
+  CaptionButton* cmdMultiplePlots = nullptr;
+  CaptionButton* cmdSinglePlots = nullptr;
+  QLineEdit* txtStoredStateNumber = nullptr;
+  QScrollBar* vsbStoredStateNumber = nullptr;
+  PictureSurface* pctDisplacementPlot = nullptr;
+  CaptionButton* cmdReset = nullptr;
+  CaptionButton* cmdDeselect = nullptr;
+  CaptionButton* cmdSelect = nullptr;
+  QScrollBar* hsbMSelected = nullptr;
+  QLineEdit* txtMSelected = nullptr;
+  QLineEdit* txtNGridCells = nullptr;
+  CommonDialog* CommonDialog1 = nullptr;
+  QLabel* lblDensitySpaceTimePlot = nullptr;
+  QLabel* lblDensityPlot = nullptr;
+  QLabel* lblVelocityPlot = nullptr;
+  QLabel* lblDisplacementPlot = nullptr;
+  QLabel* lblDisplacement = nullptr;
+  QLabel* lblDensity = nullptr;
+  QLabel* lblVelocity = nullptr;
+  QLabel* lblMSec = nullptr;
+  QLabel* lblNPeriods = nullptr;
+  QLabel* lblNPlotsPerPeriod = nullptr;
+  QLabel* lblSchemeNumber = nullptr;
+  QLabel* lblStudentID = nullptr;
+  QLabel* lblStoredState = nullptr;
+  QLabel* lblMSelected = nullptr;
+  QLabel* lblNGridCells = nullptr;
+
+  // Every control above, in the order of creation.
+  const std::vector<QObject*>& Controls() const { return controls_; }
+
+  // The picture behind the controls, drawn from the top-left corner.
+  const QImage& BackgroundPicture() const { return background_; }
+
+  // Sets the timer's interval in milliseconds; 0 (or less) stops the ticks.
+  void SetMetronomeInterval(int32_t milliseconds);
+
+  // Window events.
+  void Form_Load();
+
+  // Handlers, one per control event.
+  void txtDisplacement_Change();
+  void txtDensity_Change();
+  void txtVelocity_Change();
+  void txtMSec_Change();
+  void txtNPeriods_Change();
+  void txtNPlotsPerPeriod_Change();
+  void txtSchemeNumber_Change();
+  void txtStoredStateNumber_Change();
+  void txtMSelected_Change();
+  void txtNGridCells_Change();
+
+  // A scroll bar's Scroll (thumb dragged) runs its Change handler too.
+  void hsbDisplacement_Change();
+  void hsbDensity_Change();
+  void hsbVelocity_Change();
+  void vsbStoredStateNumber_Change();
+  void hsbMSelected_Change();
+
+  void cmdBegin_Click();
+  void cmdPrint_Click();
+  void cmdRestart_Click();
+  void cmdContinue_Click();
+  void cmdPause_Click();
+  void cmdWritePlotFile_Click();
+  void cmdWriteSetUp_Click();
+  void cmdReadSetUp_Click();
+  void cmdGetTitle_Click();
+  void cmdTravelingWave_Click();
+  void cmdClearPlots_Click();
+  void cmdMultiplePlots_Click();
+  void cmdSinglePlots_Click();
+  void cmdReset_Click();
+  void cmdDeselect_Click();
+  void cmdSelect_Click();
+
+  void tmrMetronome_Timer();
+
+  // x in twips from the left edge of the plot's drawing area.
+  void pctDisplacementPlot_MouseDown(double xTwips);
+  void pctDensityPlot_MouseDown(double xTwips);
+  void pctVelocityPlot_MouseDown(double xTwips);
+
+  // Drawing routines of the surfaces; only the program calls them, never
+  // the desktop, since the surfaces keep their drawing.
+  void pctDisplacementPlot_Paint();
+  void pctDensityPlot_Paint();
+  void pctVelocityPlot_Paint();
+  void pctSpaceTime_Paint();
+
+  // StringView: the boxes the model opens go to the platform.
+  void ShowMessage(const std::string& text) override;
+  std::string AskText(const std::string& prompt, const std::string& title,
+                      const std::string& defaultAnswer) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ConnectHandlers();
+
+  QImage background_;
+  std::vector<QObject*> controls_;
+};
+
+}  // namespace tonvale

@@ -1,0 +1,26 @@
+#include "ui/mod_tonvale.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "ui/frm_tonvale.h"
+#include "ui/qt_platform.h"
+
+namespace tonvale {
+
+void ConfigureApplication(QApplication& app) {
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+}
+
+int Main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+  ConfigureApplication(app);
+  QtPlatform platform;
+  frmTonvale window(platform);
+  platform.SetDialogParent(&window);
+  window.show();
+  return app.exec();
+}
+
+}  // namespace tonvale

@@ -1,0 +1,16 @@
+#pragma once
+// Start-up module: creates the application and the main window.
+
+class QApplication;
+
+namespace tonvale {
+
+// The look every run of the program shares: the Fusion style, which draws
+// buttons in the colours the window gives them on every desktop.
+void ConfigureApplication(QApplication& app);
+
+// Creates the window (which loads itself), shows it and runs the event loop
+// until it is closed; returns the loop's exit code.
+int Main(int argc, char** argv);
+
+}  // namespace tonvale

@@ -1,0 +1,113 @@
+#include "ui/qt_platform.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "ui/twips.h"
+
+namespace tonvale {
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// Texts arrive with CR LF line breaks; Qt breaks lines at LF alone.
+QString WithQtLineBreaks(const std::string& text) {
+  QString s = FromUtf8(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return s;
+}
+
+QString QtPatterns(const QString& pattern) {
+  QStringList out;
+  for (const QString& p : pattern.split(u';', Qt::SkipEmptyParts)) {
+    const QString trimmed = p.trimmed();
+    if (trimmed.isEmpty()) continue;
+    // "*.*" meant every file where it comes from; in Qt it would skip names
+    // without a dot.
+    out << (trimmed == QStringLiteral("*.*") ? QStringLiteral("*") : trimmed);
+  }
+  return out.join(u' ');
+}
+
+QString DescriptionWithoutPatterns(const QString& description) {
+  QString d = description.trimmed();
+  if (d.endsWith(u')')) {
+    const qsizetype open = d.lastIndexOf(u'(');
+    if (open >= 0) d = d.left(open).trimmed();
+  }
+  return d;
+}
+
+QScreen* ScreenOf(QWidget* w) {
+  if (w != nullptr && w->screen() != nullptr) return w->screen();
+  return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+QtFileFilters TranslateFileFilter(const std::string& filter, int32_t filterIndex) {
+  QtFileFilters result;
+  const QStringList parts = FromUtf8(filter).split(u'|');
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = QtPatterns(parts[i + 1]);
+    if (patterns.isEmpty()) continue;
+    QString description = DescriptionWithoutPatterns(parts[i]);
+    if (description.isEmpty()) description = patterns;
+    result.filters << description + QStringLiteral(" (") + patterns + u')';
+  }
+  if (!result.filters.isEmpty()) {
+    const bool inRange = filterIndex >= 1 && filterIndex <= result.filters.size();
+    result.selected = result.filters[inRange ? filterIndex - 1 : 0];
+  }
+  return result;
+}
+
+void QtPlatform::ShowMessage(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), WithQtLineBreaks(text),
+                  QMessageBox::Ok, parent_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+std::string QtPlatform::AskText(const std::string& prompt, const std::string& title,
+                                const std::string& defaultAnswer,
+                                std::optional<ScreenTwips> place) {
+  QInputDialog dialog(parent_);
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(FromUtf8(title));
+  dialog.setLabelText(WithQtLineBreaks(prompt));
+  dialog.setTextValue(FromUtf8(defaultAnswer));
+  // The prompt is shown as written, never read as markup.
+  if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  if (place) {
+    QScreen* screen = ScreenOf(parent_);
+    const int x = TwipsToPixels(place->left, kTwipsPerInch / screen->logicalDotsPerInchX());
+    const int y = TwipsToPixels(place->top, kTwipsPerInch / screen->logicalDotsPerInchY());
+    dialog.move(screen->geometry().topLeft() + QPoint(x, y));
+  }
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtPlatform::ChooseFile(FileDialogMode mode, const std::string& filter,
+                                                  int32_t filterIndex) {
+  QFileDialog dialog(parent_);
+  const bool save = mode == FileDialogMode::Save;
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QtFileFilters filters = TranslateFileFilter(filter, filterIndex);
+  if (!filters.filters.isEmpty()) {
+    dialog.setNameFilters(filters.filters);
+    dialog.selectNameFilter(filters.selected);
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+  return chosen.front().toStdString();
+}
+
+}  // namespace tonvale

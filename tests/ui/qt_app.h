@@ -1,0 +1,33 @@
+#pragma once
+// One QApplication for all window tests, styled as the program is.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+class QApplication;
+
+// Readable Qt texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* os) {
+  *os << '{';
+  for (const QString& t : texts) *os << " \"" << t.toStdString() << '"';
+  *os << " }";
+}
+
+namespace tonvale::test {
+
+QApplication& TestApplication();
+
+// A fixture whose members may be widgets: the application exists before
+// they are built.
+class WidgetTest : public ::testing::Test {
+ protected:
+  WidgetTest() { TestApplication(); }
+};
+
+}  // namespace tonvale::test

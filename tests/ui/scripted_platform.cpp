@@ -1,0 +1,57 @@
+#include "ui/scripted_platform.h"
+
+#include <gtest/gtest.h>
+
+namespace tonvale::test {
+
+void ScriptedPlatform::Open(const ShownBox& box) {
+  shown_.push_back(box);
+  if (whileOpen) whileOpen(shown_.back());
+}
+
+void ScriptedPlatform::ShowMessage(const std::string& text) {
+  ShownBox box;
+  box.kind = BoxKind::Message;
+  box.text = text;
+  box.title = kApplicationTitle;
+  Open(box);
+}
+
+std::string ScriptedPlatform::AskText(const std::string& prompt, const std::string& title,
+                                      const std::string& defaultAnswer,
+                                      std::optional<ScreenTwips> place) {
+  ShownBox box;
+  box.kind = BoxKind::Input;
+  box.text = prompt;
+  box.title = title;
+  box.defaultAnswer = defaultAnswer;
+  box.place = place;
+  Open(box);
+  if (texts_.empty()) {
+    ADD_FAILURE() << "input box \"" << title << "\" shown with no answer queued";
+    return {};
+  }
+  std::string answer = std::move(texts_.front());
+  texts_.pop_front();
+  return answer;
+}
+
+std::optional<std::string> ScriptedPlatform::ChooseFile(FileDialogMode mode,
+                                                        const std::string& filter,
+                                                        int32_t filterIndex) {
+  ShownBox box;
+  box.kind = BoxKind::File;
+  box.mode = mode;
+  box.filter = filter;
+  box.filterIndex = filterIndex;
+  Open(box);
+  if (files_.empty()) {
+    ADD_FAILURE() << "file dialog shown with no answer queued";
+    return std::nullopt;
+  }
+  std::optional<std::string> answer = std::move(files_.front());
+  files_.pop_front();
+  return answer;
+}
+
+}  // namespace tonvale::test

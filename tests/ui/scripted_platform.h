@@ -1,0 +1,58 @@
+#pragma once
+// A platform for tests: boxes and dialogs return answers queued beforehand
+// and every box shown is recorded. A box with no answer queued fails the
+// running test and answers as if cancelled, so a test never waits.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/platform.h"
+
+namespace tonvale::test {
+
+enum class BoxKind { Message, Input, File };
+
+struct ShownBox {
+  BoxKind kind = BoxKind::Message;
+  std::string text;  // the message, or the input box's prompt
+  std::string title;
+  std::string defaultAnswer;
+  std::optional<ScreenTwips> place;
+  FileDialogMode mode = FileDialogMode::Open;
+  std::string filter;
+  int32_t filterIndex = 0;
+};
+
+class ScriptedPlatform : public Platform {
+ public:
+  // The next input box returns this text ("" is a cancel).
+  void QueueText(std::string answer) { texts_.push_back(std::move(answer)); }
+  // The next file dialog returns this name, or nothing for a cancel.
+  void QueueFile(std::optional<std::string> fileName) { files_.push_back(std::move(fileName)); }
+
+  // Runs while each box is open, after it is recorded: a test can deliver
+  // what would arrive during the box's own event loop (a timer tick, say).
+  std::function<void(const ShownBox&)> whileOpen;
+
+  const std::vector<ShownBox>& Shown() const { return shown_; }
+  bool AllAnswersUsed() const { return texts_.empty() && files_.empty(); }
+
+  void ShowMessage(const std::string& text) override;
+  std::string AskText(const std::string& prompt, const std::string& title,
+                      const std::string& defaultAnswer,
+                      std::optional<ScreenTwips> place = std::nullopt) override;
+  std::optional<std::string> ChooseFile(FileDialogMode mode, const std::string& filter,
+                                        int32_t filterIndex) override;
+
+ private:
+  void Open(const ShownBox& box);
+
+  std::deque<std::string> texts_;
+  std::deque<std::optional<std::string>> files_;
+  std::vector<ShownBox> shown_;
+};
+
+}  // namespace tonvale::test
