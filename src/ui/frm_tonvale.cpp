@@ -370,13 +370,6 @@ void frmTonvale::SetMetronomeInterval(int32_t milliseconds) {
   tmrMetronome->start(milliseconds);
 }
 
-void frmTonvale::ShowMessage(const std::string& text) { platform.ShowMessage(text); }
-
-std::string frmTonvale::AskText(const std::string& prompt, const std::string& title,
-                                const std::string& defaultAnswer) {
-  return platform.AskText(prompt, title, defaultAnswer, kInputBoxPlace);
-}
-
 void frmTonvale::paintEvent(QPaintEvent* /*event*/) {
   // Unscaled from the top-left corner, cut off at the window's edges.
   QPainter painter(this);

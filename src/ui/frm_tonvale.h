@@ -7,11 +7,13 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/string_model.h"
 #include "model/string_view.h"
+#include "plots/plot_fields.h"
 #include "ui/platform.h"
 
 class QLabel;
@@ -36,7 +38,7 @@ inline constexpr const char* kStudentIdInvitation =
 // The timer's interval as designed; loading sets the pacing of the run.
 inline constexpr int32_t kDesignedTimerInterval = 10;
 
-class frmTonvale : public QWidget, public StringView {
+class frmTonvale : public QWidget, public StringView, public PlotFields {
   Q_OBJECT
 
  public:
@@ -171,10 +173,27 @@ class frmTonvale : public QWidget, public StringView {
   void pctVelocityPlot_Paint();
   void pctSpaceTime_Paint();
 
-  // StringView: the boxes the model opens go to the platform.
+  // StringView: what the model asks of the window.
   void ShowMessage(const std::string& text) override;
   std::string AskText(const std::string& prompt, const std::string& title,
                       const std::string& defaultAnswer) override;
+  void RedrawDisplacementPlot() override;
+  void RedrawDensityPlot() override;
+  void RedrawVelocityPlot() override;
+  void ShowTime(double time) override;
+  void ShowStoredSnapshot(int32_t k) override;
+  void EndRun() override;
+  void ShowSchemeNumber(int32_t scheme) override;
+  void DeselectThroughWindow(StringModel& model, int32_t cell) override;
+
+  // PlotFields: the controls a profile plot writes after drawing.
+  int32_t CellScrollValue() const override;
+  void SetCellScrollValue(int32_t value) override;
+  void ShowDensityValue(const std::string& text) override;
+  void ShowDisplacementValue(const std::string& text) override;
+  void ShowVelocityValue(const std::string& text) override;
+  void ShowLowerLimit(ProfilePlot plot, const std::string& text) override;
+  void ShowUpperLimit(ProfilePlot plot, const std::string& text) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -182,6 +201,20 @@ class frmTonvale : public QWidget, public StringView {
  private:
   void CreateControls();
   void ConnectHandlers();
+
+  // The three profile plots cleared and drawn, displacement first.
+  void ClearProfilePlots();
+  void PaintProfilePlots();
+  // One value box of the selected-cell editor and its scroll bar.
+  struct ValueEditor;
+  void ValueBoxChanged(const ValueEditor& editor);
+  void ValueBarChanged(const ValueEditor& editor);
+  ValueEditor DisplacementEditor();
+  ValueEditor DensityEditor();
+  ValueEditor VelocityEditor();
+  void PickCellAt(double xTwips, const PictureSurface& surface);
+  // The number a box holds, or a message to the user and nothing.
+  std::optional<double> NumberInBox(const QLineEdit* box, const char* what);
 
   QImage background_;
   std::vector<QObject*> controls_;

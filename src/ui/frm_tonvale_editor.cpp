@@ -1,0 +1,281 @@
+// The selected-cell editor, picking cells on the plots, the stored-state
+// browser and plot modes, the Wave button, the title and print buttons.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "model/numbers.h"
+#include "model/shape_editor.h"
+#include "model/snapshot_store.h"
+#include "model/traveling_wave.h"
+#include "plots/picking.h"
+#include "ui/frm_tonvale.h"
+#include "ui/picture_surface.h"
+#include "ui/value_bar.h"
+
+namespace tonvale {
+namespace {
+
+void SetText(QLineEdit* field, const std::string& text) {
+  field->setText(QString::fromStdString(text));
+}
+
+std::string TextOf(const QLineEdit* field) { return field->text().toStdString(); }
+
+}  // namespace
+
+// One value box with its scroll bar: the pending value, its plot range, the
+// guard flags that stop the echo between the two, and its small-value rule.
+struct frmTonvale::ValueEditor {
+  QLineEdit* box;
+  QScrollBar* bar;
+  double& value;
+  double& lo;
+  double& hi;
+  int32_t& inTxt;
+  int32_t& inHsb;
+  bool density;
+  double epsilon;
+};
+
+frmTonvale::ValueEditor frmTonvale::DisplacementEditor() {
+  return {txtDisplacement,     hsbDisplacement,     m.YSelected, m.YMin,    m.YMax,
+          m.InTxtDisplacement, m.InHsbDisplacement, false,       m.YEpsilon};
+}
+
+frmTonvale::ValueEditor frmTonvale::DensityEditor() {
+  return {txtDensity,     hsbDensity,     m.RhoSelected, m.RhoMin,    m.RhoMax,
+          m.InTxtDensity, m.InHsbDensity, true,          m.RhoEpsilon};
+}
+
+frmTonvale::ValueEditor frmTonvale::VelocityEditor() {
+  return {txtVelocity,     hsbVelocity,     m.VYSelected, m.VYMin,    m.VYMax,
+          m.InTxtVelocity, m.InHsbVelocity, false,        m.VYEpsilon};
+}
+
+// Typing into a value box changes only the pending value and widens its
+// range; the profiles change when Select is pressed. Partial texts ("",
+// ".", "-") and texts that are no number are ignored.
+void frmTonvale::ValueBoxChanged(const ValueEditor& e) {
+  const ParsedText parsed = ParseNumber(TextOf(e.box));
+  if (!parsed.IsNumber()) return;
+  e.inTxt = 1;
+  double x = parsed.value;
+  if (e.density) {
+    if (x < e.epsilon) x = e.epsilon;
+  } else if (-e.epsilon < x && x < e.epsilon) {
+    x = 0.0;
+  }
+  e.value = x;
+  ExtendRange(x, e.lo, e.hi, e.density);
+  // While a run goes on the bar does not follow the box.
+  if (e.inHsb == 0 && m.Paused == 1) e.bar->setValue(BarPosition(x, e.lo, e.hi));
+  e.inTxt = 0;
+}
+
+void frmTonvale::ValueBarChanged(const ValueEditor& e) {
+  const int32_t boxWriting = e.inTxt;
+  e.inHsb = 1;
+  if (boxWriting == 0) {
+    e.value = BarValue(e.bar->value(), e.lo, e.hi);
+    SetText(e.box, FormatNumber(e.value, "##0.0####"));
+  }
+  // Inside a Select at the initial state, a value that moved during the
+  // Select's own redraw is applied to the selected cell again.
+  if (m.SelectInProgress == 1 && m.JustBegun == 0 && m.Time == 0.0) {
+    const std::optional<double> number = ReadNumber(TextOf(txtMSelected));
+    const std::optional<int32_t> cell = number ? NearestInt32(*number) : std::nullopt;
+    bool selected = false;
+    for (int32_t i = 1; cell && i <= m.NSelected; ++i) {
+      if (m.SelectedCells[i] == *cell) selected = true;
+    }
+    if (selected) cmdSelect_Click();
+  }
+  e.inHsb = 0;
+}
+
+void frmTonvale::txtDisplacement_Change() { ValueBoxChanged(DisplacementEditor()); }
+void frmTonvale::txtDensity_Change() { ValueBoxChanged(DensityEditor()); }
+void frmTonvale::txtVelocity_Change() { ValueBoxChanged(VelocityEditor()); }
+void frmTonvale::hsbDisplacement_Change() { ValueBarChanged(DisplacementEditor()); }
+void frmTonvale::hsbDensity_Change() { ValueBarChanged(DensityEditor()); }
+void frmTonvale::hsbVelocity_Change() { ValueBarChanged(VelocityEditor()); }
+
+void frmTonvale::txtMSelected_Change() {
+  m.SelectInProgress = 0;
+  const ParsedText parsed = ParseNumber(TextOf(txtMSelected));
+  if (!parsed.IsNumber() || !(parsed.value > 0.0)) return;
+  // A cell that is not on the string cannot be made current; the bar could
+  // not show it either.
+  const std::optional<int32_t> cell = NearestInt32(parsed.value);
+  if (!cell || *cell < 1 || *cell > m.NGridCells) return;
+
+  m.InTxtMSelected = 1;
+  m.MSelected = *cell;
+  if (m.InHsbMSelected == 0 && hsbMSelected->value() != m.MSelected) {
+    hsbMSelected->setValue(m.MSelected);
+  }
+  m.RhoSelected = m.Rho[m.MSelected];
+  SetText(txtDensity, FormatNumber(m.RhoSelected, "0.0000##"));
+  m.YSelected = m.Y[m.MSelected];
+  SetText(txtDisplacement, FormatNumber(m.YSelected, "#0.00####"));
+  m.VYSelected = m.VY[m.MSelected];
+  SetText(txtVelocity, FormatNumber(m.VYSelected, "#0.00####"));
+  if (m.MultiplePlots == 0) ClearProfilePlots();
+  PaintProfilePlots();
+  m.InTxtMSelected = 0;
+}
+
+void frmTonvale::hsbMSelected_Change() {
+  m.SelectInProgress = 0;
+  const int32_t cell = hsbMSelected->value();
+  // The bar's range follows the grid only once loading has set it.
+  if (cell < 1 || cell > m.NGridCells) return;
+  m.InHsbMSelected = 1;
+  m.MSelected = cell;
+  if (m.InTxtMSelected == 0) SetText(txtMSelected, FormatNumber(m.MSelected, "###0"));
+  m.YSelected = m.Y[m.MSelected];
+  SetText(txtDisplacement, FormatNumber(m.YSelected, "##0.0####"));
+  m.RhoSelected = m.Rho[m.MSelected];
+  SetText(txtDensity, FormatNumber(m.RhoSelected, "##0.0####"));
+  m.VYSelected = m.VY[m.MSelected];
+  SetText(txtVelocity, FormatNumber(m.VYSelected, "##0.0####"));
+  m.InHsbMSelected = 0;
+}
+
+std::optional<double> frmTonvale::NumberInBox(const QLineEdit* box, const char* what) {
+  const std::optional<double> number = ReadNumber(TextOf(box));
+  if (!number) {
+    platform.ShowMessage(std::string("The ") + what +
+                         " box does not hold a number.  Please type a number into it first.");
+  }
+  return number;
+}
+
+void frmTonvale::cmdSelect_Click() {
+  const int32_t cell = m.MSelected;
+  // A cell number typed into the box that is not on the string was not
+  // taken; Select tells the user instead of acting on another cell.
+  const std::optional<double> typed = NumberInBox(txtMSelected, "cell number");
+  if (!typed) return;
+  const int32_t typedCell = NearestInt32Saturated(*typed);
+  std::optional<double> y = NumberInBox(txtDisplacement, "displacement");
+  if (!y) return;
+  const std::optional<double> rho = NumberInBox(txtDensity, "density");
+  if (!rho) return;
+  const std::optional<double> v = NumberInBox(txtVelocity, "velocity");
+  if (!v) return;
+  const std::string refusal = SelectRefusal(m, typedCell != cell ? typedCell : cell, *y, *rho, *v);
+  if (!refusal.empty()) {
+    platform.ShowMessage(refusal);
+    m.SelectInProgress = 0;
+    return;
+  }
+
+  m.SelectInProgress = 1;
+  if (SmallDisplacementWarningDue(*y)) {
+    platform.ShowMessage(SmallDisplacementWarning());
+    y = ReadNumber(TextOf(txtDisplacement));
+    if (!y) {
+      m.SelectInProgress = 0;
+      return;
+    }
+  }
+  ContinueSelectCell(m, *this, cell, *y, *rho, *v);
+}
+
+void frmTonvale::cmdDeselect_Click() {
+  const std::optional<double> typed = NumberInBox(txtMSelected, "cell number");
+  if (!typed) {
+    m.SelectInProgress = 0;
+    return;
+  }
+  DeselectCell(m, *this, NearestInt32Saturated(*typed));
+}
+
+void frmTonvale::cmdReset_Click() {
+  if (m.NSelected > 2) {
+    for (int32_t i = m.NSelected - 1; i >= 2; --i) {
+      SetText(txtMSelected, IntText(m.SelectedCells[i]));
+      cmdDeselect_Click();
+    }
+  }
+  ClearProfilePlots();
+  PaintProfilePlots();
+}
+
+void frmTonvale::cmdTravelingWave_Click() { SetTravelingWave(m, *this); }
+
+void frmTonvale::PickCellAt(double xTwips, const PictureSurface& surface) {
+  const int32_t cell = PickCell(m, xTwips, surface.InnerWidth());
+  m.MSelected = cell;
+  m.YSelected = m.Y[cell];
+  m.RhoSelected = m.Rho[cell];
+  m.VYSelected = m.VY[cell];
+  SetText(txtDisplacement, FormatNumber(m.YSelected, "##0.0####"));
+  SetText(txtDensity, FormatNumber(m.RhoSelected, "##0.0####"));
+  SetText(txtVelocity, FormatNumber(m.VYSelected, "##0.0####"));
+  SetText(txtMSelected, FormatNumber(m.MSelected, "###0"));
+  PaintProfilePlots();
+}
+
+void frmTonvale::pctDisplacementPlot_MouseDown(double xTwips) {
+  PickCellAt(xTwips, *pctDisplacementPlot);
+}
+void frmTonvale::pctDensityPlot_MouseDown(double xTwips) { PickCellAt(xTwips, *pctDensityPlot); }
+void frmTonvale::pctVelocityPlot_MouseDown(double xTwips) { PickCellAt(xTwips, *pctVelocityPlot); }
+
+void frmTonvale::vsbStoredStateNumber_Change() {
+  const int32_t k = vsbStoredStateNumber->value();
+  m.StoredStateNumber = k;
+  SetText(txtStoredStateNumber, FormatNumber(k, "###0"));
+  if (k >= 0 && k < kStoredTimeEntries) SetText(txtTime, TimeText(m.StoredTime[k], "#0.0####"));
+  // The bar can name snapshots the store does not hold (after a reload, a
+  // shrink or a new Begin): for them nothing is loaded or drawn.
+  if (!SnapshotInStore(m, k)) return;
+  if (m.MultiplePlots == 0) ClearProfilePlots();
+  const int32_t first = k * (m.NGridCells + 2);
+  for (int32_t i = 0; i <= m.NGridCells + 1; ++i) {
+    m.Y[i] = m.StoredY[first + i];
+    m.Rho[i] = m.StoredRho[i];
+    m.VY[i] = m.StoredVY[first + i];
+  }
+  PaintProfilePlots();
+}
+
+void frmTonvale::txtStoredStateNumber_Change() {
+  const ParsedText parsed = ParseNumber(TextOf(txtStoredStateNumber));
+  if (!parsed.IsNumber() || parsed.value < 0.0) return;
+  // A number the bar cannot show names no snapshot: ignored like a partial text.
+  const std::optional<int32_t> k = NearestInt32(parsed.value);
+  if (!k || *k > vsbStoredStateNumber->maximum()) return;
+  m.StoredStateNumber = *k;
+  if (vsbStoredStateNumber->value() != *k) vsbStoredStateNumber->setValue(*k);
+  if (*k < kStoredTimeEntries) SetText(txtTime, TimeText(m.StoredTime[*k], "#0.####"));
+}
+
+void frmTonvale::cmdSinglePlots_Click() { m.MultiplePlots = 0; }
+
+void frmTonvale::cmdMultiplePlots_Click() { m.MultiplePlots = 1; }
+
+void frmTonvale::cmdClearPlots_Click() { ClearProfilePlots(); }
+
+void frmTonvale::cmdGetTitle_Click() {
+  m.TitleText = platform.AskText(
+      std::string("Enter your name, the date, and a title for this") + " experiment:",
+      "Get ID and Title", "");
+  lblStudentID->setText(QString::fromStdString(m.TitleText));
+}
+
+void frmTonvale::cmdPrint_Click() {
+  platform.ShowMessage(
+      std::string("The form can be printed by invoking the Windows method for ") +
+      "capturing the screen contents and placing it on the clipboard.  " +
+      "To capture just the active form, press Alt and PrntScrn simultaneously.  " +
+      "To capture the entire screen, press only PrntScrn.  Then open a WORD document " +
+      "and paste the contents of the clipboard into it.  The document can then " +
+      "itself be printed.");
+}
+
+}  // namespace tonvale

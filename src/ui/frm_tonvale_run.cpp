@@ -1,0 +1,162 @@
+// Run control: Begin, Pause, Continue, Restart, the timer's tick and the end
+// of a run; the drawing of the plots; what the model asks of the window.
+
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "model/numbers.h"
+#include "model/run_control.h"
+#include "model/time_stepping.h"
+#include "plots/profile_plot.h"
+#include "plots/space_time.h"
+#include "ui/frm_tonvale.h"
+#include "ui/picture_surface.h"
+
+namespace tonvale {
+namespace {
+
+void SetText(QLineEdit* field, const std::string& text) {
+  field->setText(QString::fromStdString(text));
+}
+
+bool IsYes(const std::string& answer) {
+  return answer == "y" || answer == "yes" || answer == "Yes" || answer == "YES" || answer == "Y";
+}
+
+}  // namespace
+
+void frmTonvale::cmdBegin_Click() { BeginRun(m); }
+
+void frmTonvale::cmdPause_Click() { PauseRun(m); }
+
+void frmTonvale::cmdContinue_Click() { ContinueRun(m); }
+
+void frmTonvale::cmdRestart_Click() {
+  RestartFromSnapshotZero(m);
+  SetText(txtTime, TimeText(m.Time));
+  vsbStoredStateNumber->setRange(0, m.NStoredStates - 1);
+  SetText(txtSchemeNumber, FormatNumber(m.NDifferenceScheme, "0"));
+  ClearProfilePlots();
+  PaintProfilePlots();
+}
+
+void frmTonvale::tmrMetronome_Timer() {
+  // A tick that falls due while a box opened by a tick is open waits for the
+  // next one: the string is not stepped twice at once.
+  if (m.Paused != 0 || m.TickInProgress != 0) return;
+  AdvanceTick(m, *this);
+  if (m.Time >= m.TEnd) return;
+  ExtendRangesToProfiles(m);
+  pctDisplacementPlot->Clear();
+  pctDisplacementPlot_Paint();
+  pctVelocityPlot->Clear();
+  pctVelocityPlot_Paint();
+}
+
+void frmTonvale::EndRun() {
+  const std::string answer =
+      platform.AskText(std::string("Do you really want to plot all stored states on ") +
+                           "top of each other?  Type 'yes' or 'no'",
+                       "Plot it all?", "no", kInputBoxPlace);
+  if (IsYes(answer)) {
+    m.MultiplePlots = 1;
+    pctDisplacementPlot->Clear();
+    PlotAllStoredDisplacements(m, *pctDisplacementPlot, *this);
+    pctVelocityPlot->Clear();
+    PlotAllStoredVelocities(m, *pctVelocityPlot, *this);
+  }
+  pctSpaceTime_Paint();
+  platform.ShowMessage(std::string("Click on OK to pause now.  You may then change ") +
+                       "the number of periods to run to extend the calculation, " +
+                       "or you may click on the " +
+                       "Restart button to prepare to run it again from the beginning.");
+  m.Paused = 1;
+  m.JustBegun = 0;
+}
+
+void frmTonvale::ShowTime(double time) { SetText(txtTime, TimeText(time)); }
+
+void frmTonvale::ShowStoredSnapshot(int32_t k) {
+  vsbStoredStateNumber->setMaximum(k);
+  SetText(txtStoredStateNumber, IntText(k));
+}
+
+void frmTonvale::ShowSchemeNumber(int32_t scheme) { SetText(txtSchemeNumber, IntText(scheme)); }
+
+void frmTonvale::ShowMessage(const std::string& text) { platform.ShowMessage(text); }
+
+std::string frmTonvale::AskText(const std::string& prompt, const std::string& title,
+                                const std::string& defaultAnswer) {
+  return platform.AskText(prompt, title, defaultAnswer, kInputBoxPlace);
+}
+
+void frmTonvale::DeselectThroughWindow(StringModel& /*model*/, int32_t /*cell*/) {
+  cmdDeselect_Click();
+}
+
+void frmTonvale::RedrawDisplacementPlot() {
+  pctDisplacementPlot->Clear();
+  pctDisplacementPlot_Paint();
+}
+
+void frmTonvale::RedrawDensityPlot() {
+  pctDensityPlot->Clear();
+  pctDensityPlot_Paint();
+}
+
+void frmTonvale::RedrawVelocityPlot() {
+  pctVelocityPlot->Clear();
+  pctVelocityPlot_Paint();
+}
+
+void frmTonvale::ClearProfilePlots() {
+  pctDisplacementPlot->Clear();
+  pctDensityPlot->Clear();
+  pctVelocityPlot->Clear();
+}
+
+void frmTonvale::PaintProfilePlots() {
+  pctDisplacementPlot_Paint();
+  pctDensityPlot_Paint();
+  pctVelocityPlot_Paint();
+}
+
+void frmTonvale::pctDisplacementPlot_Paint() {
+  PaintProfilePlot(m, ProfilePlot::Displacement, *pctDisplacementPlot, *this);
+}
+
+void frmTonvale::pctDensityPlot_Paint() {
+  PaintProfilePlot(m, ProfilePlot::Density, *pctDensityPlot, *this);
+}
+
+void frmTonvale::pctVelocityPlot_Paint() {
+  PaintProfilePlot(m, ProfilePlot::Velocity, *pctVelocityPlot, *this);
+}
+
+void frmTonvale::pctSpaceTime_Paint() { PaintSpaceTime(m, *pctSpaceTime); }
+
+int32_t frmTonvale::CellScrollValue() const { return hsbMSelected->value(); }
+
+void frmTonvale::SetCellScrollValue(int32_t value) { hsbMSelected->setValue(value); }
+
+void frmTonvale::ShowDensityValue(const std::string& text) { SetText(txtDensity, text); }
+
+void frmTonvale::ShowDisplacementValue(const std::string& text) { SetText(txtDisplacement, text); }
+
+void frmTonvale::ShowVelocityValue(const std::string& text) { SetText(txtVelocity, text); }
+
+void frmTonvale::ShowLowerLimit(ProfilePlot plot, const std::string& text) {
+  QLineEdit* field = plot == ProfilePlot::Displacement ? txtDisplacementMin
+                     : plot == ProfilePlot::Density    ? txtDensityMin
+                                                       : txtVelocityMin;
+  SetText(field, text);
+}
+
+void frmTonvale::ShowUpperLimit(ProfilePlot plot, const std::string& text) {
+  QLineEdit* field = plot == ProfilePlot::Displacement ? txtDisplacementMax
+                     : plot == ProfilePlot::Density    ? txtDensityMax
+                                                       : txtVelocityMax;
+  SetText(field, text);
+}
+
+}  // namespace tonvale
