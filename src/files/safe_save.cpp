@@ -58,7 +58,12 @@ std::FILE* OpenTemporary(const fs::path& target, fs::path& temporary, int& error
     const auto value = random();
     for (int i = 0; i < 16; ++i) suffix[i] = "0123456789abcdef"[(value >> (4 * i)) & 15];
     suffix[16] = '\0';
-    temporary = folder / ("." + target.filename().string() + "." + suffix + ".tmp");
+    std::string name = ".";
+    name += target.filename().string();
+    name += '.';
+    name += suffix;
+    name += ".tmp";
+    temporary = folder / name;
     errno = 0;
     std::FILE* file = std::fopen(temporary.c_str(), "wbx");
     if (file != nullptr) return file;
