@@ -70,11 +70,25 @@ std::optional<double> NonFiniteFromText(std::string_view text) {
   return std::nullopt;
 }
 
+// The largest magnitude whose 15-digit text still reads as a finite double:
+// above it the text rounds up past the largest double and would read back as
+// an overflow.
+constexpr double kLargestReadableReal = 1.79769313486231e308;
+
+// A real at 15 digits; values beyond the largest readable 15-digit text are
+// written as that text, so every finite value reads back finite.
+char* FormatReal(char* first, char* last, double v) {
+  if (std::isfinite(v) && std::fabs(v) > kLargestReadableReal) {
+    return CopyText(first, v < 0 ? "-1.79769313486231E+308" : "1.79769313486231E+308");
+  }
+  return FormatFloating(first, last, v, 15);
+}
+
 }  // namespace
 
 std::string RealText(double v) {
   char buf[kNumberRoom];
-  return std::string(buf, FormatFloating(buf, buf + sizeof buf, v, 15));
+  return std::string(buf, FormatReal(buf, buf + sizeof buf, v));
 }
 
 std::string SingleText(float v) {
@@ -115,7 +129,7 @@ void ElementWriter::Integer(int column, int64_t value) {
 
 void ElementWriter::Real(int column, double value) {
   char buf[kNumberRoom];
-  AppendNumber(column, buf, FormatFloating(buf, buf + sizeof buf, value, 15));
+  AppendNumber(column, buf, FormatReal(buf, buf + sizeof buf, value));
 }
 
 void ElementWriter::Single(int column, float value) {

@@ -278,6 +278,13 @@ SetupReading ParseSetup(std::string_view text, int32_t gridCellsLimit) {
 }
 
 SetupReading ReadSetupFile(const std::filesystem::path& path, int32_t gridCellsLimit) {
+  // A folder, a pipe or a device is no setup file; reading a pipe could wait forever.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    return Refuse(SetupFault::CannotOpen,
+                  "I could not open the file " + path.string() + ": it is not a regular file.");
+  }
   errno = 0;
   std::ifstream file(path, std::ios::binary);
   if (!file) {

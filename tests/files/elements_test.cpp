@@ -73,6 +73,15 @@ TEST(RealText, ReadsBackAsTheValueAtFifteenDigits) {
     EXPECT_EQ(RealText(*back), RealText(v));
   }
   for (double v : {kInf, -kInf}) EXPECT_EQ(DoubleFromText(RealText(v)), v);
+  // The largest doubles would round up past the largest double at 15 digits.
+  const double largest = std::numeric_limits<double>::max();
+  for (double v : {largest, -largest, std::nextafter(1.79769313486231e308, kInf)}) {
+    const std::optional<double> back = DoubleFromText(RealText(v));
+    ASSERT_TRUE(back.has_value()) << RealText(v);
+    EXPECT_TRUE(std::isfinite(*back));
+    EXPECT_NEAR(*back / v, 1.0, 1e-14);
+  }
+  EXPECT_EQ(DoubleFromText(RealText(1.79769313486231e308)), 1.79769313486231e308);
   EXPECT_TRUE(std::isnan(*DoubleFromText(RealText(std::nan("")))));
 }
 

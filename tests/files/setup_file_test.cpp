@@ -1,8 +1,11 @@
 #include "files/setup_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 namespace tonvale {
@@ -275,11 +278,33 @@ TEST(SetupFile, AcceptsTheLimitsOfWhatTheModelTakes) {
   EXPECT_EQ(r.Data->Rows.back().Cell, 5002);
 }
 
-TEST(SetupFile, MissingFileIsRefusedWithItsName) {
-  const SetupReading r = ReadSetupFile("/nonexistent-folder/setup.txt");
-  EXPECT_FALSE(r.Data);
-  EXPECT_EQ(r.Fault, SetupFault::CannotOpen);
-  EXPECT_NE(r.Message.find("/nonexistent-folder/setup.txt"), std::string::npos);
+TEST(SetupFile, AFileThatCannotBeReadIsRefusedWithItsName) {
+  for (const char* path : {"/nonexistent-folder/setup.txt", "/tmp", "/dev/zero"}) {
+    const SetupReading r = ReadSetupFile(path);
+    EXPECT_FALSE(r.Data);
+    EXPECT_EQ(r.Fault, SetupFault::CannotOpen);
+    EXPECT_EQ(r.Message.find(std::string("I could not open the file ") + path + ": "), 0u)
+        << r.Message;
+  }
+}
+
+TEST(SetupFile, ReadsAFileFromTheDisk) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("tonvale-read-" + std::to_string(::getpid()));
+  std::ofstream(path, std::ios::binary) << kStartUpFile;
+  const SetupReading r = ReadSetupFile(path);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(r.Data) << r.Message;
+  EXPECT_EQ(r.Data->Rows.size(), 3u);
+}
+
+TEST(SetupFile, ARunawayElementIsCutShortInTheMessage) {
+  const std::string longKey(5000, 'x');
+  const SetupReading r = ParseSetup(Replaced(kStartUpFile, "\"NDifferenceScheme\"", longKey));
+  EXPECT_EQ(r.Fault, SetupFault::Key);
+  EXPECT_EQ(r.Message, "I expected to read the string 'NDifferenceScheme' but got instead " +
+                           std::string(200, 'x') +
+                           "...\r\nYou screwed up.   This input file will be ignored.");
 }
 
 }  // namespace
