@@ -34,7 +34,9 @@ class StringSink final : public TextSink {
 // A real in decimal notation with at most 15 significant digits, trailing
 // zeros dropped, in exponent form ("1.5E-05", "2E+20") for very small or
 // large magnitudes; "inf", "-inf" or "nan" when it is not finite. Reads back
-// as the value rounded to 15 significant digits.
+// as the value rounded to 15 significant digits; the few largest doubles,
+// whose 15-digit text would round past the largest double, are written as
+// 1.79769313486231E+308 so that they read back finite.
 std::string RealText(double v);
 
 // A single-precision value in the same form with at most 7 significant digits.
