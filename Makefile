@@ -2,6 +2,9 @@
 BUILD       ?= build
 BENCH_BUILD ?= build-bench
 SAN_BUILD   ?= build-sanitize
+FUZZ_BUILD  ?= fuzz-build
+FUZZ_CXX    ?= clang++
+FUZZ_TIME   ?= 60
 JOBS        ?= $(shell nproc)
 
 .PHONY: run test bench deps build fuzz clean
@@ -31,5 +34,19 @@ bench: deps
 	  QT_QPA_PLATFORM=offscreen "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; \
 	done
 
+# The setup reader under libFuzzer with AddressSanitizer and UBSan, for
+# FUZZ_TIME seconds. New inputs go to $(FUZZ_BUILD)/corpus; fuzz/corpus holds
+# the seeds, files the program wrote.
+fuzz:
+	@command -v $(FUZZ_CXX) >/dev/null || { echo "make fuzz needs clang++ with libFuzzer"; exit 1; }
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_CXX) -std=c++20 -g -O2 -ffp-contract=off -fno-omit-frame-pointer \
+	  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+	  -D_GLIBCXX_ASSERTIONS -DTONVALE_CHECKED=1 -Isrc \
+	  fuzz/setup_reader_fuzz.cpp $(wildcard src/files/*.cpp) $(wildcard src/model/*.cpp) \
+	  -o $(FUZZ_BUILD)/setup_reader_fuzz
+	./$(FUZZ_BUILD)/setup_reader_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
+	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

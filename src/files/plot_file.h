@@ -1,0 +1,28 @@
+#pragma once
+// The plot file: the setup header followed by one block per snapshot slot
+// with the displacement, density and velocity of every cell, for other
+// programs to plot. The program never reads it.
+
+#include <cstdint>
+#include <filesystem>
+
+#include "files/elements.h"
+#include "files/safe_save.h"
+#include "model/string_model.h"
+
+namespace tonvale {
+
+// Number of blocks the plot file gets: NStoredStatesMax, but never more
+// slots than the store can ever hold (StoredTime labels 2002 snapshots), and
+// none when it is below 0.
+int32_t PlotFileBlocks(const StringModel& m);
+
+// Sets NStoredStatesMax from the snapshots per period and the periods, then
+// writes the plot file. A slot that lies outside the store is written with
+// zero displacement and velocity. False when the sink failed.
+bool WritePlotFile(StringModel& m, TextSink& sink);
+
+// Writes the plot file by way of a temporary file.
+SaveResult SavePlotFile(const std::filesystem::path& path, StringModel& m);
+
+}  // namespace tonvale

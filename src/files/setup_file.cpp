@@ -1,0 +1,316 @@
+#include "files/setup_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+#include "model/numbers.h"
+
+namespace tonvale {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kScrewedUp = "You screwed up.   ";
+constexpr std::string_view kIgnored = "This input file will be ignored.";
+
+// A text read from the file goes into a message as it was read; a runaway
+// element (a file that is no setup file at all) is cut short so that the box
+// stays readable.
+constexpr std::size_t kInsertedTextMax = 200;
+
+constexpr std::size_t kSetupFileBytesMax = 64u << 20;
+
+// The key lines 1 to 13: the key and where its value goes.
+struct KeyLine {
+  std::string_view key;
+  int32_t SetupData::*integer;
+  double SetupData::*real;
+};
+
+constexpr KeyLine kKeyLines[] = {
+    {"NDifferenceScheme", &SetupData::NDifferenceScheme, nullptr},
+    {"NGridCells", &SetupData::NGridCells, nullptr},
+    {"WaveSpeed0", nullptr, &SetupData::WaveSpeed0},
+    {"CourantNumber", nullptr, &SetupData::CourantNumber},
+    {"YMax", nullptr, &SetupData::YMax},
+    {"YMin", nullptr, &SetupData::YMin},
+    {"RhoMax", nullptr, &SetupData::RhoMax},
+    {"RhoMin", nullptr, &SetupData::RhoMin},
+    {"VYMax", nullptr, &SetupData::VYMax},
+    {"VYMin", nullptr, &SetupData::VYMin},
+    {"Periods", nullptr, &SetupData::Periods},
+    {"NPlotsPerPeriod", &SetupData::NPlotsPerPeriod, nullptr},
+    {"NSelected", &SetupData::NSelected, nullptr},
+};
+
+constexpr std::string_view kHeading[] = {"MSelected", "Y", "Rho", "VY"};
+
+// Columns of the key lines, the heading and the table rows.
+constexpr int kKeyColumn = 1;
+constexpr int kValueColumn = 25;
+constexpr int kHeadingColumns[] = {1, 20, 45, 70};
+constexpr int kRowColumns[] = {1, 15, 40, 65};
+
+std::string Inserted(std::string_view text) {
+  if (text.size() <= kInsertedTextMax) return std::string(text);
+  return std::string(text.substr(0, kInsertedTextMax)) + "...";
+}
+
+std::string ExpectedString(std::string_view expected) {
+  return "I expected to read the string '" + std::string(expected) + "' but ";
+}
+
+SetupReading Refuse(SetupFault fault, std::string firstLine) {
+  SetupReading r;
+  r.Fault = fault;
+  r.Message = std::move(firstLine);
+  r.Message += kCrLf;
+  r.Message += kIgnored;
+  return r;
+}
+
+SetupReading RefuseScrewedUp(SetupFault fault, std::string lines) {
+  SetupReading r;
+  r.Fault = fault;
+  r.Message = std::move(lines);
+  r.Message += kScrewedUp;
+  r.Message += kIgnored;
+  return r;
+}
+
+SetupReading EndedEarly(std::string_view what) {
+  return Refuse(SetupFault::EndedEarly,
+                "I expected to read " + std::string(what) + " but the file ended.");
+}
+
+SetupReading NotANumber(std::string_view where, std::string_view text) {
+  return Refuse(SetupFault::NotANumber, "I expected to read a number " + std::string(where) +
+                                            " but got instead " + Inserted(text));
+}
+
+std::string RowName(int32_t i) { return "row " + IntText(i) + " of the table"; }
+
+// The value the field handlers hand to the model: the number as the field's
+// pattern shows it, read back from that text.
+std::optional<double> AsShown(double v, std::string_view pattern) {
+  return ReadNumber(FormatNumber(v, pattern));
+}
+
+// The checks that the file's format lets through but the model cannot take.
+std::optional<SetupReading> CheckCounts(const SetupData& d, int32_t gridCellsLimit) {
+  if (d.NGridCells < 1) {
+    return Refuse(SetupFault::Values,
+                  "I expected a grid size of at least 1 but got instead " + IntText(d.NGridCells));
+  }
+  const int32_t cells = std::min(d.NGridCells, gridCellsLimit);
+  const int32_t selectedMax = std::min(cells, kSetupSelectedMax);
+  if (d.NSelected < 0 || d.NSelected > selectedMax) {
+    return Refuse(SetupFault::Values, "I expected a number of selected cells from 0 to " +
+                                          IntText(selectedMax) + " but got instead " +
+                                          IntText(d.NSelected));
+  }
+  return std::nullopt;
+}
+
+std::optional<SetupReading> CheckRows(const SetupData& d, int32_t gridCellsLimit) {
+  const int32_t cells = std::min(d.NGridCells, gridCellsLimit);
+  int32_t previous = 0;
+  for (int32_t i = 1; i <= d.NSelected; ++i) {
+    const SetupRow& row = d.Rows[static_cast<std::size_t>(i)];
+    const std::string cell = IntText(row.Cell);
+    if (row.Cell < 1 || row.Cell > cells) {
+      return Refuse(SetupFault::Values, "I expected a cell number from 1 to " + IntText(cells) +
+                                            " in " + RowName(i) + " but got instead " + cell);
+    }
+    if (row.Cell <= previous) {
+      return Refuse(SetupFault::Values, "I expected a cell number above " + IntText(previous) +
+                                            " in " + RowName(i) + " but got instead " + cell);
+    }
+    previous = row.Cell;
+    const std::optional<double> rho = AsShown(row.Rho, "0.0000##");
+    if (!rho || *rho <= 0.0) {
+      return Refuse(SetupFault::Values, "I expected a density of at least 0.000001 for cell " +
+                                            cell + " but got instead " + RealText(row.Rho));
+    }
+    if (!AsShown(row.Y, "#0.0000##")) {
+      return Refuse(SetupFault::Values, "I expected a finite displacement for cell " + cell +
+                                            " but got instead " + RealText(row.Y));
+    }
+    if (!AsShown(row.VY, "#0.0000##")) {
+      return Refuse(SetupFault::Values, "I expected a finite velocity for cell " + cell +
+                                            " but got instead " + RealText(row.VY));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+SetupData SetupFromModel(const StringModel& m) {
+  SetupData d;
+  d.NDifferenceScheme = m.NDifferenceScheme;
+  d.NGridCells = m.NGridCells;
+  d.WaveSpeed0 = m.WaveSpeed0;
+  d.CourantNumber = m.CourantNumber;
+  d.YMax = m.YMax;
+  d.YMin = m.YMin;
+  d.RhoMax = m.RhoMax;
+  d.RhoMin = m.RhoMin;
+  d.VYMax = m.VYMax;
+  d.VYMin = m.VYMin;
+  d.Periods = m.Periods;
+  d.NPlotsPerPeriod = m.NPlotsPerPeriod;
+  d.NSelected = m.NSelected;
+  for (int32_t i = 0; i <= m.NSelected + 1; ++i) {
+    if (!m.SelectedCells.Contains(i) || !m.SelectedY.Contains(i) || !m.SelectedRho.Contains(i) ||
+        !m.SelectedVY.Contains(i)) {
+      break;
+    }
+    d.Rows.push_back({m.SelectedCells[i], m.SelectedY[i], m.SelectedRho[i], m.SelectedVY[i]});
+  }
+  return d;
+}
+
+void WriteSetupHeader(const SetupData& d, ElementWriter& out, SeparatorLine separator) {
+  for (const KeyLine& line : kKeyLines) {
+    out.String(kKeyColumn, line.key);
+    if (line.integer != nullptr) {
+      out.Integer(kValueColumn, d.*line.integer);
+    } else {
+      out.Real(kValueColumn, d.*line.real);
+    }
+    out.EndLine();
+  }
+  if (separator == SeparatorLine::EmptyString) out.String(0, "");
+  out.EndLine();
+  for (int k = 0; k < 4; ++k) out.String(kHeadingColumns[k], kHeading[k]);
+  out.EndLine();
+  for (const SetupRow& row : d.Rows) {
+    out.Integer(kRowColumns[0], row.Cell);
+    out.Real(kRowColumns[1], row.Y);
+    out.Real(kRowColumns[2], row.Rho);
+    out.Real(kRowColumns[3], row.VY);
+    out.EndLine();
+  }
+}
+
+bool WriteSetup(const SetupData& d, TextSink& sink) {
+  ElementWriter out(sink);
+  WriteSetupHeader(d, out, SeparatorLine::EmptyString);
+  return out.Finish();
+}
+
+SetupReading ParseSetup(std::string_view text, int32_t gridCellsLimit) {
+  ElementReader in(text);
+  SetupData d;
+
+  for (const KeyLine& line : kKeyLines) {
+    const std::optional<std::string_view> key = in.ReadString();
+    if (!key) return EndedEarly("the string '" + std::string(line.key) + "'");
+    const std::optional<std::string_view> value = in.ReadNumberText();
+    if (*key != line.key) {
+      return RefuseScrewedUp(SetupFault::Key, ExpectedString(line.key) + "got instead " +
+                                                  Inserted(*key) + std::string(kCrLf));
+    }
+    if (!value) return EndedEarly("the value of '" + std::string(line.key) + "'");
+    const std::string where = "for '" + std::string(line.key) + "'";
+    if (line.integer != nullptr) {
+      const std::optional<int32_t> v = Int32FromText(*value);
+      if (!v) return NotANumber(where, *value);
+      d.*line.integer = *v;
+    } else {
+      const std::optional<double> v = DoubleFromText(*value);
+      if (!v) return NotANumber(where, *value);
+      d.*line.real = *v;
+    }
+  }
+
+  const std::optional<std::string_view> separator = in.ReadString();
+  if (!separator) return EndedEarly("the null string");
+  if (!separator->empty()) {
+    return RefuseScrewedUp(SetupFault::Separator,
+                           "I expected to read the null string but got instead " +
+                               Inserted(*separator) + std::string(kCrLf));
+  }
+
+  std::string_view heading[4];
+  for (std::string_view& h : heading) {
+    const std::optional<std::string_view> s = in.ReadString();
+    if (!s) return EndedEarly("the table heading");
+    h = *s;
+  }
+  if (!std::equal(std::begin(heading), std::end(heading), std::begin(kHeading))) {
+    std::string lines;
+    for (int k = 0; k < 4; ++k) {
+      lines += ExpectedString(kHeading[k]) + "got instead " + Inserted(heading[k]);
+      lines += kCrLf;
+    }
+    return RefuseScrewedUp(SetupFault::Heading, lines);
+  }
+
+  // Checked before the table is read, so that its size is bounded.
+  if (std::optional<SetupReading> refusal = CheckCounts(d, gridCellsLimit)) return *refusal;
+
+  d.Rows.resize(static_cast<std::size_t>(d.NSelected) + 2);
+  for (int32_t i = 0; i <= d.NSelected + 1; ++i) {
+    SetupRow& row = d.Rows[static_cast<std::size_t>(i)];
+    const std::string where = "in " + RowName(i);
+    const std::optional<std::string_view> cell = in.ReadNumberText();
+    if (!cell) return EndedEarly(RowName(i));
+    const std::optional<int32_t> c = Int32FromText(*cell);
+    if (!c) return NotANumber(where, *cell);
+    row.Cell = *c;
+    for (double SetupRow::*field : {&SetupRow::Y, &SetupRow::Rho, &SetupRow::VY}) {
+      const std::optional<std::string_view> value = in.ReadNumberText();
+      if (!value) return EndedEarly(RowName(i));
+      const std::optional<double> v = DoubleFromText(*value);
+      if (!v) return NotANumber(where, *value);
+      row.*field = *v;
+    }
+  }
+
+  if (std::optional<SetupReading> refusal = CheckRows(d, gridCellsLimit)) return *refusal;
+
+  SetupReading accepted;
+  accepted.Data = std::move(d);
+  return accepted;
+}
+
+SetupReading ReadSetupFile(const std::filesystem::path& path, int32_t gridCellsLimit) {
+  // A folder, a pipe or a device is no setup file; reading a pipe could wait forever.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    return Refuse(SetupFault::CannotOpen,
+                  "I could not open the file " + path.string() + ": it is not a regular file.");
+  }
+  errno = 0;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    const int error = errno;
+    return Refuse(SetupFault::CannotOpen,
+                  "I could not open the file " + path.string() + ": " +
+                      (error != 0 ? std::generic_category().message(error) : "unknown error") +
+                      ".");
+  }
+  std::string text;
+  char chunk[64 * 1024];
+  while (text.size() < kSetupFileBytesMax) {
+    const std::size_t want = std::min(sizeof chunk, kSetupFileBytesMax - text.size());
+    file.read(chunk, static_cast<std::streamsize>(want));
+    text.append(chunk, static_cast<std::size_t>(file.gcount()));
+    if (!file) break;
+  }
+  if (file.bad()) {
+    return Refuse(SetupFault::CannotOpen, "I could not read the file " + path.string() + ".");
+  }
+  return ParseSetup(text, gridCellsLimit);
+}
+
+SaveResult SaveSetupFile(const std::filesystem::path& path, const StringModel& m) {
+  const SetupData d = SetupFromModel(m);
+  return SaveTextFile(path, [&d](TextSink& sink) { return WriteSetup(d, sink); });
+}
+
+}  // namespace tonvale

@@ -1,0 +1,141 @@
+#include "files/safe_save.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace tonvale {
+namespace {
+
+std::string Contents(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Put(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+// A folder of its own for each test, removed at the end.
+class SafeSave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tonvale-save-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(folder_, fs::perms::owner_all, ec);
+    fs::remove_all(folder_, ec);
+  }
+  // Names of the files in the folder: a failed save leaves no temporary file.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  fs::path folder_;
+};
+
+const auto kWriteNew = [](TextSink& sink) {
+  return sink.Write("new\r\n") && sink.Write("text\r\n");
+};
+
+TEST_F(SafeSave, WritesANewFileAndReplacesAnExistingOne) {
+  const fs::path target = folder_ / "setup.txt";
+  ASSERT_TRUE(SaveTextFile(target, kWriteNew).Saved);
+  EXPECT_EQ(Contents(target), "new\r\ntext\r\n");
+
+  Put(target, "old");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const SaveResult r = SaveTextFile(target, kWriteNew);
+  EXPECT_TRUE(r.Saved);
+  EXPECT_TRUE(r.Message.empty());
+  EXPECT_EQ(Contents(target), "new\r\ntext\r\n");
+  EXPECT_EQ(fs::status(target).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Files(), std::vector<std::string>{"setup.txt"});
+}
+
+TEST_F(SafeSave, AFailedWriteLeavesTheExistingFileIntact) {
+  const fs::path target = folder_ / "plot.txt";
+  Put(target, "old contents");
+  // The writer gets the first piece out, then the disk is full.
+  const SaveResult r =
+      SaveTextFile(target, [](TextSink& sink) { return sink.Write("partial") && false; });
+  EXPECT_FALSE(r.Saved);
+  EXPECT_NE(r.Message.find("The file " + target.string() + " could not be saved: "),
+            std::string::npos)
+      << r.Message;
+  EXPECT_NE(r.Message.find("The file that was there is unchanged."), std::string::npos);
+  EXPECT_EQ(Contents(target), "old contents");
+  EXPECT_EQ(Files(), std::vector<std::string>{"plot.txt"});
+}
+
+TEST_F(SafeSave, AFolderThatCannotBeWrittenIsReported) {
+  const SaveResult missing = SaveTextFile(folder_ / "no-such-folder" / "setup.txt", kWriteNew);
+  EXPECT_FALSE(missing.Saved);
+  EXPECT_NE(missing.Message.find("No such file or directory"), std::string::npos)
+      << missing.Message;
+
+  const SaveResult directory = SaveTextFile(folder_, kWriteNew);
+  EXPECT_FALSE(directory.Saved);
+  EXPECT_TRUE(fs::is_directory(folder_));
+}
+
+// The permission checks do not hold for root, so the saves run in a child
+// process that gives up root first.
+TEST_F(SafeSave, AFolderOrFileThatMayNotBeWrittenIsLeftIntact) {
+  using P = fs::perms;
+  const P readOnly = P::owner_read | P::owner_exec | P::group_read | P::group_exec |
+                     P::others_read | P::others_exec;
+  // A folder that cannot be written, holding a file that could be.
+  const fs::path lockedFolder = folder_ / "locked";
+  const fs::path inLocked = lockedFolder / "setup.txt";
+  fs::create_directory(lockedFolder);
+  Put(inLocked, "old setup");
+  fs::permissions(inLocked, P::all);
+  fs::permissions(lockedFolder, readOnly);
+  // A folder anyone may write, holding a file its owner keeps read-only.
+  const fs::path openFolder = folder_ / "open";
+  const fs::path readOnlyFile = openFolder / "plot.txt";
+  fs::create_directory(openFolder);
+  Put(readOnlyFile, "old plot");
+  fs::permissions(readOnlyFile, P::owner_read | P::group_read | P::others_read);
+  fs::permissions(openFolder, P::all);
+  fs::permissions(folder_, readOnly | P::owner_write);
+
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+        int failures = 0;
+        for (const fs::path& target : {inLocked, readOnlyFile}) {
+          const SaveResult r = SaveTextFile(target, kWriteNew);
+          const bool reported = !r.Saved && r.Message.find(target.string()) != std::string::npos &&
+                                r.Message.find("Permission denied") != std::string::npos;
+          if (!reported) ++failures;
+        }
+        std::_Exit(failures == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Contents(inLocked), "old setup");
+  EXPECT_EQ(Contents(readOnlyFile), "old plot");
+  EXPECT_EQ(std::distance(fs::directory_iterator(openFolder), fs::directory_iterator()), 1);
+  fs::permissions(lockedFolder, P::owner_all);
+}
+
+}  // namespace
+}  // namespace tonvale
