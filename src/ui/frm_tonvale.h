@@ -213,11 +213,17 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   ValueEditor DensityEditor();
   ValueEditor VelocityEditor();
   void PickCellAt(double xTwips, const PictureSurface& surface);
+  // Draws one profile plot; a re-application of Select that its field
+  // refresh set off runs once all three value boxes show the new values.
+  void PaintAndReapply(ProfilePlot plot, PictureSurface& surface);
+  void ReapplySelectIfDue();
   // The number a box holds, or a message to the user and nothing.
   std::optional<double> NumberInBox(const QLineEdit* box, const char* what);
 
   QImage background_;
   std::vector<QObject*> controls_;
+  int32_t paintDepth_ = 0;
+  bool reapplyPending_ = false;
 };
 
 }  // namespace tonvale

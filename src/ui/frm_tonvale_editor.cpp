@@ -83,16 +83,34 @@ void frmTonvale::ValueBarChanged(const ValueEditor& e) {
   }
   // Inside a Select at the initial state, a value that moved during the
   // Select's own redraw is applied to the selected cell again.
-  if (m.SelectInProgress == 1 && m.JustBegun == 0 && m.Time == 0.0) {
-    const std::optional<double> number = ReadNumber(TextOf(txtMSelected));
-    const std::optional<int32_t> cell = number ? NearestInt32(*number) : std::nullopt;
-    bool selected = false;
-    for (int32_t i = 1; cell && i <= m.NSelected; ++i) {
-      if (m.SelectedCells[i] == *cell) selected = true;
-    }
-    if (selected) cmdSelect_Click();
+  if (paintDepth_ > 0) {
+    if (m.SelectInProgress == 1) reapplyPending_ = true;
+  } else {
+    ReapplySelectIfDue();
   }
   e.inHsb = 0;
+}
+
+// Applies the values the boxes show to the cell being selected, when they
+// differ from the values its list entry holds (a value shown rounded by its
+// box, say). Values that agree need no second Select; re-selecting a
+// selected cell passes through its removal, whose redraw changes the boxes
+// and back again, so without the comparison the Select would repeat itself.
+void frmTonvale::ReapplySelectIfDue() {
+  if (m.SelectInProgress != 1 || m.JustBegun != 0 || m.Time != 0.0) return;
+  const std::optional<double> number = ReadNumber(TextOf(txtMSelected));
+  const std::optional<int32_t> cell = number ? NearestInt32(*number) : std::nullopt;
+  if (!cell) return;
+  for (int32_t i = 1; i <= m.NSelected; ++i) {
+    if (m.SelectedCells[i] != *cell) continue;
+    const std::optional<double> y = ReadNumber(TextOf(txtDisplacement));
+    const std::optional<double> rho = ReadNumber(TextOf(txtDensity));
+    const std::optional<double> v = ReadNumber(TextOf(txtVelocity));
+    if (!y || !rho || !v) return;
+    if (*y == m.SelectedY[i] && *rho == m.SelectedRho[i] && *v == m.SelectedVY[i]) return;
+    cmdSelect_Click();
+    return;
+  }
 }
 
 void frmTonvale::txtDisplacement_Change() { ValueBoxChanged(DisplacementEditor()); }

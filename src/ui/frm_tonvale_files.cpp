@@ -1,11 +1,90 @@
 // The setup file and plot file buttons.
 
+#include <QLineEdit>
+#include <filesystem>
+
+#include "files/elements.h"
+#include "files/plot_file.h"
+#include "files/setup_file.h"
+#include "model/numbers.h"
+#include "ui/common_dialog.h"
 #include "ui/frm_tonvale.h"
 
 namespace tonvale {
+namespace {
 
-void frmTonvale::cmdWriteSetUp_Click() {}
-void frmTonvale::cmdReadSetUp_Click() {}
-void frmTonvale::cmdWritePlotFile_Click() {}
+constexpr const char* kFileFilter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt";
+
+// The dialog opens showing text files.
+void PrepareDialog(CommonDialog& dialog) {
+  dialog.Filter = kFileFilter;
+  dialog.FilterIndex = 2;
+}
+
+void SetText(QLineEdit* field, const std::string& text) {
+  field->setText(QString::fromStdString(text));
+}
+
+}  // namespace
+
+void frmTonvale::cmdWriteSetUp_Click() {
+  PrepareDialog(*CommonDialog1);
+  if (!CommonDialog1->ShowSave()) return;
+  const SaveResult saved = SaveSetupFile(std::filesystem::path(CommonDialog1->FileName), m);
+  if (!saved.Saved) platform.ShowMessage(saved.Message);
+}
+
+void frmTonvale::cmdWritePlotFile_Click() {
+  PrepareDialog(*CommonDialog1);
+  if (!CommonDialog1->ShowSave()) return;
+  const SaveResult saved = SavePlotFile(std::filesystem::path(CommonDialog1->FileName), m);
+  if (!saved.Saved) platform.ShowMessage(saved.Message);
+}
+
+// Reads and checks the whole file first; a refused file changes nothing.
+// An accepted one is applied through the same fields and buttons a student
+// uses: the grid size (which reloads the window), Reset, each selected cell
+// with its values and Select, then the run parameters and the scheme.
+void frmTonvale::cmdReadSetUp_Click() {
+  PrepareDialog(*CommonDialog1);
+  if (!CommonDialog1->ShowOpen()) return;
+  const SetupReading reading =
+      ReadSetupFile(std::filesystem::path(CommonDialog1->FileName), m.NGridCellsLimit);
+  if (!reading.Data) {
+    platform.ShowMessage(reading.Message);
+    return;
+  }
+  const SetupData& d = *reading.Data;
+
+  m.NGridCells = std::min(d.NGridCells, m.NGridCellsLimit);
+  SetText(txtNGridCells, IntText(d.NGridCells));
+  txtNGridCells_Change();
+
+  cmdReset_Click();
+  if (d.NSelected < 1) return;
+
+  for (int32_t i = 1; i <= d.NSelected; ++i) {
+    const SetupRow& row = d.Rows[static_cast<size_t>(i)];
+    m.MSelected = row.Cell;
+    SetText(txtMSelected, FormatNumber(row.Cell, "###0"));
+    txtMSelected_Change();
+    SetText(txtDensity, FormatNumber(row.Rho, "0.0000##"));
+    txtDensity_Change();
+    SetText(txtDisplacement, FormatNumber(row.Y, "#0.0000##"));
+    txtDisplacement_Change();
+    SetText(txtVelocity, FormatNumber(row.VY, "#0.0000##"));
+    txtVelocity_Change();
+    cmdSelect_Click();
+  }
+
+  SetText(txtNPeriods, RealText(d.Periods));
+  txtNPeriods_Change();
+  SetText(txtNPlotsPerPeriod, IntText(d.NPlotsPerPeriod));
+  txtNPlotsPerPeriod_Change();
+
+  m.NDifferenceScheme = d.NDifferenceScheme;
+  SetText(txtSchemeNumber, IntText(d.NDifferenceScheme));
+  txtSchemeNumber_Change();
+}
 
 }  // namespace tonvale

@@ -121,16 +121,28 @@ void frmTonvale::PaintProfilePlots() {
   pctVelocityPlot_Paint();
 }
 
-void frmTonvale::pctDisplacementPlot_Paint() {
-  PaintProfilePlot(m, ProfilePlot::Displacement, *pctDisplacementPlot, *this);
+// A plot refreshes the value boxes one after the other, and each write can
+// move a value bar whose handler re-applies a Select in progress. That Select
+// reads all three boxes, so it waits until the plot has written all three:
+// read earlier, a box would still show the value of the state before.
+void frmTonvale::PaintAndReapply(ProfilePlot plot, PictureSurface& surface) {
+  ++paintDepth_;
+  PaintProfilePlot(m, plot, surface, *this);
+  --paintDepth_;
+  if (paintDepth_ == 0 && reapplyPending_) {
+    reapplyPending_ = false;
+    ReapplySelectIfDue();
+  }
 }
 
-void frmTonvale::pctDensityPlot_Paint() {
-  PaintProfilePlot(m, ProfilePlot::Density, *pctDensityPlot, *this);
+void frmTonvale::pctDisplacementPlot_Paint() {
+  PaintAndReapply(ProfilePlot::Displacement, *pctDisplacementPlot);
 }
+
+void frmTonvale::pctDensityPlot_Paint() { PaintAndReapply(ProfilePlot::Density, *pctDensityPlot); }
 
 void frmTonvale::pctVelocityPlot_Paint() {
-  PaintProfilePlot(m, ProfilePlot::Velocity, *pctVelocityPlot, *this);
+  PaintAndReapply(ProfilePlot::Velocity, *pctVelocityPlot);
 }
 
 void frmTonvale::pctSpaceTime_Paint() { PaintSpaceTime(m, *pctSpaceTime); }
