@@ -7,7 +7,7 @@ FUZZ_CXX    ?= clang++
 FUZZ_TIME   ?= 60
 JOBS        ?= $(shell nproc)
 
-.PHONY: run test bench deps build fuzz clean
+.PHONY: run test test-sanitize bench deps build fuzz clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -23,6 +23,17 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONVALE_CHECKED=ON \
+	      -DTONVALE_SANITIZE=ON
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTONVALE_CHECKED=OFF \
