@@ -214,6 +214,8 @@ TEST_F(EditorTest, TypingACellNumberMakesEachPrefixCurrent) {
   // A half takes the even neighbour.
   PasteInto(window.txtMSelected, "120.5");
   EXPECT_EQ(window.m.MSelected, 120);
+  EXPECT_EQ(window.hsbMSelected->value(), 120);
+  EXPECT_EQ(window.txtMSelected->text(), "120.5");  // the bar does not rewrite the box
 }
 
 TEST_F(EditorTest, CellNumbersOffTheStringAreRefused) {
@@ -266,6 +268,31 @@ TEST_F(EditorTest, SelectAboveTwoHundredthsWarnsAndStillApplies) {
   Select("40", "0.03", "1", "0");
   EXPECT_EQ(Messages(), std::vector<std::string>{SmallDisplacementWarning()});
   EXPECT_EQ(window.m.Y[40], 0.03);
+}
+
+// The redraw at the end of a Select shows the displacement with six
+// decimals; the box's new text moves its bar one step, and the bar applies
+// the value as shown to the selected cell once more, nested in the Select.
+TEST_F(EditorTest, SelectAppliesTheValueAsItsRedrawShowsIt) {
+  TypeInto(window.txtMSelected, "100");
+  TypeInto(window.txtDisplacement, "0.00000155");
+  ASSERT_EQ(window.hsbDisplacement->value(), 1);
+  QTest::mouseClick(window.cmdSelect, Qt::LeftButton);
+  const StringModel& m = window.m;
+  EXPECT_EQ(window.txtDisplacement->text(), "0.000002");
+  EXPECT_EQ(window.hsbDisplacement->value(), 2);
+  EXPECT_EQ(m.Y[100], 0.000002);
+  EXPECT_EQ(SelectedList(), (std::vector<int32_t>{0, 100, 251, 502}));
+  EXPECT_EQ(m.SelectedY[1], 0.000002);
+  EXPECT_EQ(m.SelectInProgress, 0);
+  EXPECT_EQ(m.InHsbDisplacement, 0);
+  EXPECT_EQ(m.InTxtDisplacement, 0);
+
+  // Outside a Select, dragging the bar changes only the pending value.
+  DragTo(window.hsbDisplacement, 3000);
+  EXPECT_EQ(m.Y[100], 0.000002);
+  EXPECT_EQ(m.YSelected, ReadNumber(window.txtDisplacement->text().toStdString()));
+  EXPECT_NE(m.YSelected, 0.000002);
 }
 
 TEST_F(EditorTest, ZeroOrNegativeDensityIsRefusedAtSelect) {
