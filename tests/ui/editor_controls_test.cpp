@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "model/numbers.h"
@@ -462,6 +463,98 @@ TEST_F(EditorTest, GrabOfTheWindowAfterSelectingCellsOfDifferentDensities) {
   if (const char* path = std::getenv("TONVALE_EDITOR_PNG")) {
     EXPECT_TRUE(window.grab().save(QString::fromLocal8Bit(path)));
   }
+}
+
+// A long run of random edits, as a restless student makes them: after each,
+// the selected-cell list is well formed, the current cell lies on the string
+// and on its bar, the profiles are usable and no guard flag is left set.
+TEST_F(EditorTest, RandomEditingKeepsTheListAndTheProfilesWellFormed) {
+  const char* const values[] = {"0.005", "-0.003", "2", "0.5", "0",   "-1", "abc", "0.03",
+                                "1e-3",  ".",      "-", "",    "3.5", "-0", "1e5", "0.0000015"};
+  const char* const grids[] = {"1", "2", "7", "40", "501", "1000"};
+  const char* const periods[] = {"0.1", "2", "3.5", "0", "0.4"};
+  std::mt19937 random(20261213);
+  auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+  QLineEdit* const boxes[] = {window.txtDisplacement, window.txtDensity, window.txtVelocity};
+  QScrollBar* const bars[] = {window.hsbDisplacement, window.hsbDensity, window.hsbVelocity};
+  PictureSurface* const plots[] = {window.pctDisplacementPlot, window.pctDensityPlot,
+                                   window.pctVelocityPlot};
+  QPushButton* const buttons[] = {
+      window.cmdSelect,     window.cmdSelect,        window.cmdSelect,      window.cmdSelect,
+      window.cmdDeselect,   window.cmdReset,         window.cmdSinglePlots, window.cmdMultiplePlots,
+      window.cmdClearPlots, window.cmdTravelingWave, window.cmdRestart};
+
+  int32_t maxSelected = 0;
+  for (int action = 0; action < 1500; ++action) {
+    const StringModel& m = window.m;
+    const int32_t n = m.NGridCells;
+    std::string what;
+    const int roll = pick(40);
+    if (roll < 10) {
+      QLineEdit* box = boxes[pick(3)];
+      const char* text = values[pick(std::size(values))];
+      what = box->objectName().toStdString() + " <- " + text;
+      TypeInto(box, text);
+    } else if (roll < 14) {
+      const int cell = pick(n + 5) - 2;
+      what = "cell <- " + IntText(cell);
+      TypeInto(window.txtMSelected, QString::fromStdString(IntText(cell)));
+    } else if (roll < 24) {
+      QPushButton* button = buttons[pick(std::size(buttons))];
+      what = "click " + button->objectName().toStdString();
+      QTest::mouseClick(button, Qt::LeftButton);
+    } else if (roll < 28) {
+      PictureSurface* plot = plots[pick(3)];
+      const int px = pick(plot->width());
+      what = "pick " + plot->objectName().toStdString() + " at " + IntText(px);
+      QTest::mouseClick(plot, Qt::LeftButton, {}, QPoint(px, pick(plot->height())));
+    } else if (roll < 32) {
+      QScrollBar* bar = bars[pick(3)];
+      const int position = pick(20001) - 10000;
+      what = "drag " + bar->objectName().toStdString() + " to " + IntText(position);
+      DragTo(bar, position);
+    } else if (roll < 36) {
+      const int position = 1 + pick(n);
+      what = "drag cell bar to " + IntText(position);
+      DragTo(window.hsbMSelected, position);
+    } else if (roll < 37) {
+      const char* grid = grids[pick(std::size(grids))];
+      what = std::string("grid <- ") + grid;
+      TypeInto(window.txtNGridCells, grid);
+    } else if (roll < 38) {
+      const char* p = periods[pick(std::size(periods))];
+      what = std::string("periods and plots <- ") + p;
+      TypeInto(window.txtNPeriods, p);
+      TypeInto(window.txtNPlotsPerPeriod, p);
+    } else {
+      const int k = pick(window.vsbStoredStateNumber->maximum() + 1);
+      what = "browse to " + IntText(k);
+      DragTo(window.vsbStoredStateNumber, k);
+    }
+    SCOPED_TRACE("action " + IntText(action) + ": " + what);
+    const int32_t cells = m.NGridCells;
+    ASSERT_GE(m.MSelected, 1);
+    ASSERT_LE(m.MSelected, cells);
+    ASSERT_EQ(window.hsbMSelected->value(), m.MSelected);
+    ASSERT_GE(m.NSelected, 0);
+    ASSERT_LE(m.NSelected, cells);
+    ASSERT_EQ(m.SelectedCells[0], 0);
+    ASSERT_EQ(m.SelectedCells[m.NSelected + 1], cells + 1);
+    for (int32_t i = 1; i <= m.NSelected + 1; ++i) {
+      ASSERT_LT(m.SelectedCells[i - 1], m.SelectedCells[i]) << i;
+    }
+    for (int32_t i = 0; i <= cells + 1; ++i) {
+      ASSERT_TRUE(std::isfinite(m.Y[i]) && std::isfinite(m.VY[i])) << i;
+      ASSERT_TRUE(m.Rho[i] > 0 && std::isfinite(m.Rho[i])) << i;
+    }
+    ASSERT_EQ(m.SelectInProgress, 0);
+    ASSERT_EQ(m.InTxtMSelected + m.InHsbMSelected + m.InTxtDisplacement + m.InHsbDisplacement +
+                  m.InTxtDensity + m.InHsbDensity + m.InTxtVelocity + m.InHsbVelocity,
+              0);
+    ASSERT_LE(m.StoredStateNumber, window.vsbStoredStateNumber->maximum());
+    maxSelected = std::max(maxSelected, m.NSelected);
+  }
+  EXPECT_GE(maxSelected, 5);  // the edits did build up a list
 }
 
 }  // namespace
