@@ -265,6 +265,63 @@ TEST_F(EditorTest, SelectAppliesTheNumbersInTheBoxes) {
       test::HasSquareAt(window, *window.pctDisplacementPlot, 251, m.Y[251], m.YMin, m.YMax));
 }
 
+// The window takes a selected cell out of the list with its own Deselect,
+// which reads the cell box and whose redraw shows the refilled values in the
+// value boxes. The Select's own redraw then writes the new values; a box
+// whose text changes moves its bar, and the bar applies Select once more,
+// nested, with the boxes as they stand at that moment.
+TEST_F(EditorTest, ReselectingACellReappliesItWithTheBoxesAsTheRedrawLeavesThem) {
+  Select("100", "0.005", "1", "0");
+  const StringModel& m = window.m;
+  // Only the displacement changes: the nested Select reads it afresh.
+  Select("100", "-0.004", "1", "0");
+  EXPECT_EQ(SelectedList(), (std::vector<int32_t>{0, 100, 251, 502}));
+  EXPECT_EQ(m.Y[100], -0.004);
+  EXPECT_EQ(m.SelectedY[1], -0.004);
+  EXPECT_NEAR(m.Y[50], -0.002, 1e-15);
+
+  // A new velocity as well: the displacement box is written before the
+  // velocity box, so the nested Select still finds the refilled velocity
+  // (0 between two cells at rest) in its box and applies that.
+  Select("100", "0.002", "1", "0.003");
+  EXPECT_EQ(m.Y[100], 0.002);
+  EXPECT_EQ(m.VY[100], 0.0);
+  EXPECT_EQ(m.SelectedVY[1], 0.0);
+  EXPECT_EQ(window.txtVelocity->text(), "0.00");
+
+  // A new density: the density box is written first of all, and the nested
+  // Select finds the refilled displacement in its box.
+  const double refilled = m.Y[251] * (1.0 / 251) * 100;
+  Select("100", "-0.004", "0.5", "0");
+  EXPECT_EQ(m.Rho[100], 0.5);
+  EXPECT_NEAR(m.Y[100], refilled, 1e-6);
+  EXPECT_EQ(window.txtDisplacement->text(),
+            QString::fromStdString(FormatNumber(m.Y[100], "#0.00####")));
+  EXPECT_EQ(SelectedList(), (std::vector<int32_t>{0, 100, 251, 502}));
+  EXPECT_EQ(m.SelectInProgress, 0);
+  EXPECT_TRUE(platform.Shown().empty());
+}
+
+// Deselecting the only selected cell leaves the shape as it is; the next
+// Select makes the list anew, and both ends take the new cell's density.
+TEST_F(EditorTest, AfterTheLastCellIsDeselectedSelectMakesTheListAnew) {
+  const StringModel before = window.m;
+  QTest::mouseClick(window.cmdDeselect, Qt::LeftButton);
+  const StringModel& m = window.m;
+  EXPECT_EQ(m.NSelected, 0);
+  for (int32_t i = 0; i <= 502; ++i) ASSERT_EQ(m.Y[i], before.Y[i]) << i;
+  Select("300", "0.004", "3", "0");
+  EXPECT_EQ(SelectedList(), (std::vector<int32_t>{0, 300, 502}));
+  EXPECT_EQ(m.Rho[0], 3.0);
+  EXPECT_EQ(m.Rho[502], 3.0);
+  EXPECT_EQ(m.SelectedRho[0], 3.0);
+  EXPECT_EQ(m.SelectedRho[2], 3.0);
+  EXPECT_EQ(m.Y[300], 0.004);
+  EXPECT_NEAR(m.Y[150], 0.002, 1e-15);
+  EXPECT_NEAR(m.Rho[150], 3.0, 1e-14);
+  EXPECT_EQ(m.SelectInProgress, 0);
+}
+
 TEST_F(EditorTest, SelectAboveTwoHundredthsWarnsAndStillApplies) {
   Select("40", "0.03", "1", "0");
   EXPECT_EQ(Messages(), std::vector<std::string>{SmallDisplacementWarning()});
