@@ -485,6 +485,18 @@ TEST_F(EditorTest, PickingTakesTheNearestMassWithAnyButtonAnywhereUpAndDown) {
   EXPECT_TRUE(platform.Shown().empty());
 }
 
+TEST_F(EditorTest, APressAtTheMiddleOfAPlotPicksTheMiddleCell) {
+  TypeInto(window.txtMSelected, "7");
+  // The surface's own signal, with the x of the middle of its drawing area.
+  emit window.pctDensityPlot->mouseDown(window.pctDensityPlot->InnerWidth() / 2);
+  EXPECT_EQ(window.m.MSelected, 251);
+  EXPECT_EQ(window.txtMSelected->text(), "251");
+  emit window.pctVelocityPlot->mouseDown(-1e9);
+  EXPECT_EQ(window.m.MSelected, 1);
+  emit window.pctVelocityPlot->mouseDown(1e9);
+  EXPECT_EQ(window.m.MSelected, 501);
+}
+
 TEST_F(EditorTest, APickLoadsTheCellsValuesAndDrawsItsSquare) {
   Select("101", "0.005", "2", "0.001");
   TypeInto(window.txtMSelected, "300");
