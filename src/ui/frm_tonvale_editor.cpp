@@ -23,6 +23,16 @@ void SetText(QLineEdit* field, const std::string& text) {
 
 std::string TextOf(const QLineEdit* field) { return field->text().toStdString(); }
 
+// A reload empties the store but keeps the count of snapshots it held. A
+// captured density is never 0, so a density profile of zeros is an emptied
+// store, which holds no snapshot at all.
+bool StoreEmptied(const StringModel& m) {
+  for (int32_t i = 0; i <= m.NGridCells + 1; ++i) {
+    if (m.StoredRho[i] != 0.0f) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // One value box with its scroll bar: the pending value, its plot range, the
@@ -251,7 +261,7 @@ void frmTonvale::vsbStoredStateNumber_Change() {
   if (k >= 0 && k < kStoredTimeEntries) SetText(txtTime, TimeText(m.StoredTime[k], "#0.0####"));
   // The bar can name snapshots the store does not hold (after a reload, a
   // shrink or a new Begin): for them nothing is loaded or drawn.
-  if (!SnapshotInStore(m, k)) return;
+  if (!SnapshotInStore(m, k) || StoreEmptied(m)) return;
   if (m.MultiplePlots == 0) ClearProfilePlots();
   const int32_t first = k * (m.NGridCells + 2);
   for (int32_t i = 0; i <= m.NGridCells + 1; ++i) {
