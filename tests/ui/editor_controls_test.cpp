@@ -266,37 +266,31 @@ TEST_F(EditorTest, SelectAppliesTheNumbersInTheBoxes) {
 }
 
 // The window takes a selected cell out of the list with its own Deselect,
-// which reads the cell box and whose redraw shows the refilled values in the
-// value boxes. The Select's own redraw then writes the new values; a box
-// whose text changes moves its bar, and the bar applies Select once more,
-// nested, with the boxes as they stand at that moment.
-TEST_F(EditorTest, ReselectingACellReappliesItWithTheBoxesAsTheRedrawLeavesThem) {
+// whose redraw shows the refilled values in the value boxes; the Select's own
+// redraw then writes the new values, and a box whose text changes moves its
+// bar, which may apply the Select once more. That second Select reads the
+// boxes only once all three show the new state, and only when they differ
+// from the entry, so re-selecting a cell applies exactly what was typed.
+TEST_F(EditorTest, ReselectingACellAppliesTheTypedValues) {
   Select("100", "0.005", "1", "0");
   const StringModel& m = window.m;
-  // Only the displacement changes: the nested Select reads it afresh.
   Select("100", "-0.004", "1", "0");
   EXPECT_EQ(SelectedList(), (std::vector<int32_t>{0, 100, 251, 502}));
   EXPECT_EQ(m.Y[100], -0.004);
   EXPECT_EQ(m.SelectedY[1], -0.004);
   EXPECT_NEAR(m.Y[50], -0.002, 1e-15);
 
-  // A new velocity as well: the displacement box is written before the
-  // velocity box, so the nested Select still finds the refilled velocity
-  // (0 between two cells at rest) in its box and applies that.
   Select("100", "0.002", "1", "0.003");
   EXPECT_EQ(m.Y[100], 0.002);
-  EXPECT_EQ(m.VY[100], 0.0);
-  EXPECT_EQ(m.SelectedVY[1], 0.0);
-  EXPECT_EQ(window.txtVelocity->text(), "0.00");
+  EXPECT_EQ(m.VY[100], 0.003);
+  EXPECT_EQ(m.SelectedVY[1], 0.003);
+  EXPECT_EQ(window.txtVelocity->text(), "0.003");
 
-  // A new density: the density box is written first of all, and the nested
-  // Select finds the refilled displacement in its box.
-  const double refilled = m.Y[251] * (1.0 / 251) * 100;
   Select("100", "-0.004", "0.5", "0");
   EXPECT_EQ(m.Rho[100], 0.5);
-  EXPECT_NEAR(m.Y[100], refilled, 1e-6);
-  EXPECT_EQ(window.txtDisplacement->text(),
-            QString::fromStdString(FormatNumber(m.Y[100], "#0.00####")));
+  EXPECT_EQ(m.Y[100], -0.004);
+  EXPECT_EQ(m.VY[100], 0.0);
+  EXPECT_EQ(window.txtDisplacement->text(), "-0.004");
   EXPECT_EQ(SelectedList(), (std::vector<int32_t>{0, 100, 251, 502}));
   EXPECT_EQ(m.SelectInProgress, 0);
   EXPECT_TRUE(platform.Shown().empty());
