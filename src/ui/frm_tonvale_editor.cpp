@@ -10,18 +10,13 @@
 #include "model/snapshot_store.h"
 #include "model/traveling_wave.h"
 #include "plots/picking.h"
+#include "ui/field_text.h"
 #include "ui/frm_tonvale.h"
 #include "ui/picture_surface.h"
 #include "ui/value_bar.h"
 
 namespace tonvale {
 namespace {
-
-void SetText(QLineEdit* field, const std::string& text) {
-  field->setText(QString::fromStdString(text));
-}
-
-std::string TextOf(const QLineEdit* field) { return field->text().toStdString(); }
 
 // A reload empties the store but keeps the count of snapshots it held. A
 // captured density is never 0, so a density profile of zeros is an emptied

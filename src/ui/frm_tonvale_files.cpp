@@ -8,6 +8,7 @@
 #include "files/setup_file.h"
 #include "model/numbers.h"
 #include "ui/common_dialog.h"
+#include "ui/field_text.h"
 #include "ui/frm_tonvale.h"
 
 namespace tonvale {
@@ -19,10 +20,6 @@ constexpr const char* kFileFilter = "All Files (*.*)|*.*|Text Files (*.txt)|*.tx
 void PrepareDialog(CommonDialog& dialog) {
   dialog.Filter = kFileFilter;
   dialog.FilterIndex = 2;
-}
-
-void SetText(QLineEdit* field, const std::string& text) {
-  field->setText(QString::fromStdString(text));
 }
 
 }  // namespace

@@ -5,18 +5,13 @@
 
 #include "model/numbers.h"
 #include "model/run_parameters.h"
+#include "ui/field_text.h"
 #include "ui/frm_tonvale.h"
 #include "ui/picture_surface.h"
 #include "ui/value_bar.h"
 
 namespace tonvale {
 namespace {
-
-void SetText(QLineEdit* field, const std::string& text) {
-  field->setText(QString::fromStdString(text));
-}
-
-std::string TextOf(const QLineEdit* field) { return field->text().toStdString(); }
 
 void SetValueBarRange(QScrollBar* bar) {
   bar->setRange(kValueBarMin, kValueBarMax);

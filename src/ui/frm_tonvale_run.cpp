@@ -9,15 +9,12 @@
 #include "model/time_stepping.h"
 #include "plots/profile_plot.h"
 #include "plots/space_time.h"
+#include "ui/field_text.h"
 #include "ui/frm_tonvale.h"
 #include "ui/picture_surface.h"
 
 namespace tonvale {
 namespace {
-
-void SetText(QLineEdit* field, const std::string& text) {
-  field->setText(QString::fromStdString(text));
-}
 
 bool IsYes(const std::string& answer) {
   return answer == "y" || answer == "yes" || answer == "Yes" || answer == "YES" || answer == "Y";
