@@ -14,10 +14,12 @@
 // lo == hi is the flat state Begin and Restart leave when every cell of a
 // profile holds 0 (the margin around a flat profile is 5 % of its value).
 // An infinite end is allowed only while the string is "wild": a tick of
-// scheme 1 (unstable by design, its profiles blow up to infinity) or a typed
-// or read value beyond single precision (what the store keeps) has happened,
-// and the profiles or the store still hold such values. The state is tame
-// again once the profiles, the store and the ranges are all finite and small.
+// scheme 1 (unstable by design, its profiles blow up to infinity), a tick of
+// scheme 5 on a string steeper than slope 1 (its stretch factor outgrows the
+// time step, and the string blows up within a few ticks), or a typed or read
+// value beyond single precision (what the store keeps) has happened. The
+// string is tame again once the profiles, the store and the ranges are all
+// finite and below single precision's largest value.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -313,6 +315,7 @@ class RandomPlatform : public Platform {
 
   std::function<void()> tickWhileOpen;
   int boxes = 0;
+  std::string lastOpened;  // the file the last open dialog chose
 
   void ShowMessage(const std::string& /*text*/) override { Opened(); }
   std::string AskText(const std::string& /*prompt*/, const std::string& /*title*/,
@@ -324,8 +327,11 @@ class RandomPlatform : public Platform {
   std::optional<std::string> ChooseFile(FileDialogMode mode, const std::string& /*filter*/,
                                         int32_t /*filterIndex*/) override {
     Opened();
+    lastOpened.clear();
     if (random_.Chance(10)) return std::nullopt;
-    return random_.Pick(mode == FileDialogMode::Open ? files_.Reads() : files_.SaveTargets());
+    if (mode == FileDialogMode::Save) return random_.Pick(files_.SaveTargets());
+    lastOpened = random_.Pick(files_.Reads());
+    return lastOpened;
   }
 
  private:
@@ -350,6 +356,19 @@ bool SameProfile(const Bounded<double>& a, const Bounded<double>& b) {
     if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i])))) return false;
   }
   return true;
+}
+
+// The steepest slope of the string, |dY/dx|. Scheme 5 scales the force by
+// the stretch of the string, which its time step does not allow for: it is
+// stable only while the displacements stay small beside the cell width.
+double SteepestSlope(const StringModel& m) {
+  const double h = m.X[2] - m.X[1];
+  double steepest = 0.0;
+  for (int32_t i = 1; i <= m.NGridCells + 1; ++i) {
+    const double slope = std::fabs(m.Y[i] - m.Y[i - 1]) / h;
+    if (!(slope <= steepest)) steepest = slope;
+  }
+  return steepest;
 }
 
 bool Wild(double v) { return !std::isfinite(v) || std::fabs(v) > 1.0e38; }
@@ -407,8 +426,15 @@ bool RandomActions::StillWild() const {
   for (int32_t i = 0; i <= m.StoredRho.hi(); ++i) {
     if (Wild(m.StoredRho[i])) return true;
   }
-  for (double v : {m.YMin, m.YMax, m.RhoMin, m.RhoMax, m.VYMin, m.VYMax}) {
+  for (double v : {m.YMin, m.YMax, m.RhoMin, m.RhoMax, m.VYMin, m.VYMax, m.YSelected, m.RhoSelected,
+                   m.VYSelected}) {
     if (Wild(v)) return true;
+  }
+  // A value still in a box is applied by the next Select.
+  for (const QLineEdit* box :
+       {window_->txtDisplacement, window_->txtDensity, window_->txtVelocity}) {
+    const std::optional<double> v = ReadNumber(box->text().toStdString());
+    if (v && Wild(*v)) return true;
   }
   return false;
 }
@@ -498,6 +524,7 @@ void RandomActions::Ticks(int count) {
   for (int t = 0; t < count; ++t) {
     const bool steps = m.Paused == 0 && m.TickInProgress == 0 && IsKnownScheme(m.NDifferenceScheme);
     if (steps && m.NDifferenceScheme == 1) wild_ = true;
+    if (steps && m.NDifferenceScheme == 5 && SteepestSlope(m) > 1.0) wild_ = true;
     // A value read from a file or typed beyond single precision may grow in a run.
     window_->tmrMetronome_Timer();
     if (steps) {
@@ -614,7 +641,17 @@ void RandomActions::Act(int64_t index) {
     what = "click " + button->objectName().toStdString();
     action_ = what;
     if (trace_) std::fprintf(stderr, "%lld %s\n", static_cast<long long>(index), what.c_str());
+    platform_->lastOpened.clear();
     QTest::mouseClick(button, Qt::LeftButton);
+    if (button == w.cmdReadSetUp && !platform_->lastOpened.empty()) {
+      // Values read from a file are typed into the boxes as a user would.
+      const SetupReading reading = ReadSetupFile(platform_->lastOpened, m.NGridCellsLimit);
+      if (reading.Data) {
+        for (const SetupRow& row : reading.Data->Rows) {
+          if (Wild(row.Y) || Wild(row.Rho) || Wild(row.VY)) wild_ = true;
+        }
+      }
+    }
   } else if (dice < 700) {
     PictureSurface* plots[] = {w.pctDisplacementPlot, w.pctDensityPlot, w.pctVelocityPlot,
                                w.pctSpaceTime};
@@ -658,9 +695,10 @@ void RandomActions::Run(int caseIndex, int caseCount) {
   window_->SetMetronomeInterval(0);
   platform_->tickWhileOpen = [this] { window_->tmrMetronome_Timer(); };
 
-  const std::string replay = "replay: TONVALE_RANDOM_SEED=" + std::to_string(seed) +
-                             " TONVALE_RANDOM_ACTIONS=" + std::to_string(actions * caseCount) +
-                             " (case " + std::to_string(caseIndex) + ")";
+  const std::string replay = "replay: TONVALE_RANDOM_SEED=" + std::to_string(first) +
+                             " TONVALE_RANDOM_ACTIONS=" + std::to_string(total) +
+                             " --gtest_filter=RandomActions.Seed" + std::to_string(caseIndex) +
+                             " (seed " + std::to_string(seed) + ")";
   gCrashLog = &log_;
   gCrashAction = &action_;
   std::signal(SIGABRT, PrintCrash);
