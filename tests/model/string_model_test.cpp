@@ -186,6 +186,23 @@ TEST(ResetRanges, InfiniteProfilesGiveOrderedRanges) {
   EXPECT_EQ(m.VYMax, -inf);
 }
 
+// Widening a range around a flat profile can leave its ends crossed by a
+// rounding step; the range around a flat profile is still ordered.
+TEST(ResetRanges, FlatProfilesGiveOrderedRanges) {
+  StringModel m = Loaded(7);
+  for (double v = 0.5; v < 2.0; v += 0.00037) {
+    for (int32_t i = -4; i <= m.NGridCells + 7; ++i) {
+      m.Y[i] = -v;
+      m.Rho[i] = v;
+      m.VY[i] = v;
+    }
+    ResetRanges(m);
+    EXPECT_LT(m.YMin, m.YMax) << v;
+    EXPECT_LT(m.RhoMin, m.RhoMax) << v;
+    EXPECT_LT(m.VYMin, m.VYMax) << v;
+  }
+}
+
 TEST(SnapshotStore, ResizeKeepsWhatFits) {
   StringModel m = Loaded(501);
   OpenStore(m);
