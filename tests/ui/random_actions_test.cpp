@@ -116,7 +116,6 @@ class Random {
   const T& Pick(const std::vector<T>& items) {
     return items[static_cast<size_t>(Below(static_cast<int>(items.size())))];
   }
-  double Unit() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
  private:
   std::mt19937_64 engine_;
@@ -378,7 +377,7 @@ class RandomActions : public test::WidgetTest {
   void Run(int caseIndex, int caseCount);
 
  private:
-  std::string Violation(const char* after);
+  std::string Violation();
   std::string RangeViolation(const char* name, double lo, double hi, bool floor) const;
   bool StillWild() const;
   void Act(int64_t index);
@@ -439,7 +438,7 @@ bool RandomActions::StillWild() const {
   return false;
 }
 
-std::string RandomActions::Violation(const char* after) {
+std::string RandomActions::Violation() {
   const StringModel& m = window_->m;
   const int32_t n = m.NGridCells;
   if (n < 1 || n > 5001) return "NGridCells " + IntText(n) + " outside 1..5001";
@@ -490,7 +489,6 @@ std::string RandomActions::Violation(const char* after) {
   }
   const QScrollBar* bar = window_->vsbStoredStateNumber;
   if (bar->minimum() < 0 || bar->maximum() < bar->minimum()) return "the browser bar's range";
-  (void)after;
   return {};
 }
 
@@ -525,7 +523,6 @@ void RandomActions::Ticks(int count) {
     const bool steps = m.Paused == 0 && m.TickInProgress == 0 && IsKnownScheme(m.NDifferenceScheme);
     if (steps && m.NDifferenceScheme == 1) wild_ = true;
     if (steps && m.NDifferenceScheme == 5 && SteepestSlope(m) > 1.0) wild_ = true;
-    // A value read from a file or typed beyond single precision may grow in a run.
     window_->tmrMetronome_Timer();
     if (steps) {
       ++steppedTicks_;
@@ -705,11 +702,11 @@ void RandomActions::Run(int caseIndex, int caseCount) {
   std::signal(SIGSEGV, PrintCrash);
   std::signal(SIGFPE, PrintCrash);
 
-  std::string failure = Violation("start-up");
+  std::string failure = Violation();
   for (int64_t i = 0; i < actions && failure.empty(); ++i) {
     gCrashHeader = "crash in " + replay + " at action " + std::to_string(i) + "\n";
     Act(i);
-    failure = Violation(action_.c_str());
+    failure = Violation();
     if (wild_) ++wildActions_;
     if (::testing::Test::HasFailure()) {
       failure = "an expectation failed";
