@@ -17,9 +17,10 @@
 // scheme 1 (unstable by design, its profiles blow up to infinity), a tick of
 // scheme 5 on a string steeper than slope 1 (its stretch factor outgrows the
 // time step, and the string blows up within a few ticks), or a typed or read
-// value beyond single precision (what the store keeps) has happened. The
-// string is tame again once the profiles, the store and the ranges are all
-// finite and below single precision's largest value.
+// value beyond 1e30 (a run can carry it past single precision, which the
+// store keeps) has happened; ticks that arrive while a box is open count as
+// well. The string is tame again once the profiles, the store, the pending
+// values and the ranges are all finite and below 1e30.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -370,7 +371,9 @@ double SteepestSlope(const StringModel& m) {
   return steepest;
 }
 
-bool Wild(double v) { return !std::isfinite(v) || std::fabs(v) > 1.0e38; }
+// A value far beyond any string's displacement, density or velocity: a run
+// can carry it past single precision, which the store keeps.
+bool Wild(double v) { return !std::isfinite(v) || std::fabs(v) > 1.0e30; }
 
 class RandomActions : public test::WidgetTest {
  protected:
@@ -383,6 +386,7 @@ class RandomActions : public test::WidgetTest {
   void Act(int64_t index);
 
   void TypeOrPaste(QLineEdit* field, const std::string& text, bool paste = false);
+  void Tick();
   void Ticks(int count);
   void NoteText(const std::string& text);
 
@@ -517,20 +521,24 @@ void RandomActions::TypeOrPaste(QLineEdit* field, const std::string& text, bool 
   }
 }
 
-void RandomActions::Ticks(int count) {
+// One tick of the metronome, from the test or from inside a box.
+void RandomActions::Tick() {
   StringModel& m = window_->m;
-  for (int t = 0; t < count; ++t) {
-    const bool steps = m.Paused == 0 && m.TickInProgress == 0 && IsKnownScheme(m.NDifferenceScheme);
-    if (steps && m.NDifferenceScheme == 1) wild_ = true;
-    if (steps && m.NDifferenceScheme == 5 && SteepestSlope(m) > 1.0) wild_ = true;
-    window_->tmrMetronome_Timer();
-    if (steps) {
-      ++steppedTicks_;
-      EXPECT_FALSE(m.Dt > m.DtPlot)
-          << "Dt " << RealText(m.Dt) << " above DtPlot " << RealText(m.DtPlot) << " after a tick";
-      if (m.Dt > m.DtPlot) return;
-    }
-    if (m.Paused != 0) return;
+  const bool steps = m.Paused == 0 && m.TickInProgress == 0 && IsKnownScheme(m.NDifferenceScheme);
+  if (steps && m.NDifferenceScheme == 1) wild_ = true;
+  if (steps && m.NDifferenceScheme == 5 && SteepestSlope(m) > 1.0) wild_ = true;
+  window_->tmrMetronome_Timer();
+  if (steps) {
+    ++steppedTicks_;
+    EXPECT_FALSE(m.Dt > m.DtPlot) << "Dt " << RealText(m.Dt) << " above DtPlot "
+                                  << RealText(m.DtPlot) << " after a tick";
+  }
+}
+
+void RandomActions::Ticks(int count) {
+  for (int t = 0; t < count && window_->m.Paused == 0; ++t) {
+    Tick();
+    if (::testing::Test::HasFailure()) return;
   }
 }
 
@@ -690,7 +698,7 @@ void RandomActions::Run(int caseIndex, int caseCount) {
   platform_ = std::make_unique<RandomPlatform>(*random_, *files_);
   window_ = std::make_unique<frmTonvale>(*platform_);
   window_->SetMetronomeInterval(0);
-  platform_->tickWhileOpen = [this] { window_->tmrMetronome_Timer(); };
+  platform_->tickWhileOpen = [this] { Tick(); };
 
   const std::string replay = "replay: TONVALE_RANDOM_SEED=" + std::to_string(first) +
                              " TONVALE_RANDOM_ACTIONS=" + std::to_string(total) +
