@@ -131,9 +131,15 @@ void LoadModel(StringModel& m) {
 }
 
 void ExtendRange(double v, double& min, double& max, bool floor) {
-  if (v >= max) max = 1.05 * v - 0.05 * min;
+  // An infinite value against an infinite end of the same sign leaves no
+  // room for a margin (inf - inf): that end takes the value itself.
+  if (v >= max) {
+    max = 1.05 * v - 0.05 * min;
+    if (std::isnan(max)) max = v;
+  }
   if (v <= min) {
     min = 1.05 * v - 0.05 * max;
+    if (std::isnan(min)) min = v;
     if (floor && min < 0.0) min = 0.0;
   }
 }
@@ -148,17 +154,20 @@ void ResetRanges(StringModel& m) {
     ExtendRange(m.Rho[i], m.RhoMin, m.RhoMax, true);
     ExtendRange(m.VY[i], m.VYMin, m.VYMax, false);
   }
-  if (m.YMax == m.YMin) {
-    const double margin = 0.05 * m.YMax;
+  // An equal range widens around its value, and so does one whose ends the
+  // widening above left crossed by a rounding step (a flat profile); an
+  // infinite one stays as it is.
+  if (m.YMax <= m.YMin && std::isfinite(m.YMax)) {
+    const double margin = 0.05 * std::fabs(m.YMax);
     m.YMax = m.YMax + margin;
     m.YMin = m.YMin - margin;
   }
-  if (m.RhoMax == m.RhoMin) {
-    const double margin = 0.05 * m.RhoMax;
+  if (m.RhoMax <= m.RhoMin && std::isfinite(m.RhoMax)) {
+    const double margin = 0.05 * std::fabs(m.RhoMax);
     m.RhoMax = m.RhoMax + margin;
     m.RhoMin = m.RhoMin - margin;
   }
-  if (m.VYMax == m.VYMin) {
+  if (m.VYMax <= m.VYMin && std::isfinite(m.VYMax)) {
     const double margin = 0.01 * std::sqrt(m.Tension0 / m.Rho[1]);
     m.VYMax = m.VYMax + margin;
     m.VYMin = m.VYMin - margin;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include "model/snapshot_store.h"
 
 namespace tonvale {
@@ -145,6 +149,58 @@ TEST(ResetRanges, FollowsTheProfiles) {
   ResetRanges(m);
   EXPECT_EQ(m.YMin, 0.0);  // an equal range widens relative to its value
   EXPECT_EQ(m.YMax, 0.0);
+}
+
+// A density beyond single precision comes back from the store as infinity;
+// the ranges around such profiles stay ordered and never become NaN.
+TEST(ExtendRange, InfiniteValuesNeverMakeARangeNaN) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const RangeCase cases[] = {
+      {inf, inf, inf, true, inf, inf},       {-inf, -inf, -inf, false, -inf, -inf},
+      {inf, -0.01, 0.01, false, -0.01, inf}, {-inf, -0.01, inf, false, -inf, inf},
+      {inf, 0.95, inf, true, 0.95, inf},
+  };
+  for (const RangeCase& c : cases) {
+    double min = c.min, max = c.max;
+    ExtendRange(c.v, min, max, c.floor);
+    EXPECT_EQ(min, c.newMin) << c.v << " in [" << c.min << ", " << c.max << "]";
+    EXPECT_EQ(max, c.newMax) << c.v << " in [" << c.min << ", " << c.max << "]";
+  }
+}
+
+TEST(ResetRanges, InfiniteProfilesGiveOrderedRanges) {
+  StringModel m = Loaded(2);
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  for (int32_t i = -4; i <= m.NGridCells + 7; ++i) {
+    m.Y[i] = inf;
+    m.Rho[i] = inf;
+    m.VY[i] = -inf;
+  }
+  ResetRanges(m);
+  for (const auto& [lo, hi] :
+       {std::pair{m.YMin, m.YMax}, std::pair{m.RhoMin, m.RhoMax}, std::pair{m.VYMin, m.VYMax}}) {
+    EXPECT_FALSE(std::isnan(lo) || std::isnan(hi));
+    EXPECT_LE(lo, hi);
+  }
+  EXPECT_EQ(m.RhoMin, inf);
+  EXPECT_EQ(m.VYMax, -inf);
+}
+
+// Widening a range around a flat profile can leave its ends crossed by a
+// rounding step; the range around a flat profile is still ordered.
+TEST(ResetRanges, FlatProfilesGiveOrderedRanges) {
+  StringModel m = Loaded(7);
+  for (double v = 0.5; v < 2.0; v += 0.00037) {
+    for (int32_t i = -4; i <= m.NGridCells + 7; ++i) {
+      m.Y[i] = -v;
+      m.Rho[i] = v;
+      m.VY[i] = v;
+    }
+    ResetRanges(m);
+    EXPECT_LT(m.YMin, m.YMax) << v;
+    EXPECT_LT(m.RhoMin, m.RhoMax) << v;
+    EXPECT_LT(m.VYMin, m.VYMax) << v;
+  }
 }
 
 TEST(SnapshotStore, ResizeKeepsWhatFits) {
