@@ -51,12 +51,4 @@ void RestartFromSnapshotZero(StringModel& m) {
   if (m.Dt > m.DtPlot) m.Dt = m.DtPlot;
 }
 
-void ExtendRangesToProfiles(StringModel& m) {
-  for (int32_t i = 0; i <= m.NGridCells + 1; ++i) {
-    ExtendRange(m.Y[i], m.YMin, m.YMax, false);
-    ExtendRange(m.Rho[i], m.RhoMin, m.RhoMax, true);
-    ExtendRange(m.VY[i], m.VYMin, m.VYMax, false);
-  }
-}
-
 }  // namespace tonvale

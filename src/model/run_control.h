@@ -17,7 +17,4 @@ void ContinueRun(StringModel& m);
 // present profiles stay and become snapshot 0.
 void RestartFromSnapshotZero(StringModel& m);
 
-// Widens the three plot ranges to take in the present profiles.
-void ExtendRangesToProfiles(StringModel& m);
-
 }  // namespace tonvale

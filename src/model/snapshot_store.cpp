@@ -73,6 +73,13 @@ bool SnapshotInStore(const StringModel& m, int32_t k) {
          m.StoredRho.hi() >= m.NGridCells + 1;
 }
 
+bool StoreEmptied(const StringModel& m) {
+  for (int32_t i = 0; i <= m.NGridCells + 1 && i <= m.StoredRho.hi(); ++i) {
+    if (m.StoredRho[i] != 0.0f) return false;
+  }
+  return true;
+}
+
 bool HasSnapshotZero(const StringModel& m) {
   if (!SnapshotInStore(m, 0)) return false;
   for (int32_t i = 0; i <= m.NGridCells + 1; ++i) {

@@ -25,6 +25,11 @@ void UpdateStoreSlots(StringModel& m);
 // Whether snapshot k is held in the store, so that a reader may read it.
 bool SnapshotInStore(const StringModel& m, int32_t k);
 
+// Whether the store was emptied (by a rebuild) since it last took a
+// snapshot: a captured density is never 0, so a density profile of zeros
+// means the store holds no snapshot at all, whatever NStoredStates counts.
+bool StoreEmptied(const StringModel& m);
+
 // Whether snapshot 0 holds a state captured since the store was last
 // emptied (its densities are all above 0).
 bool HasSnapshotZero(const StringModel& m);

@@ -144,16 +144,19 @@ void ExtendRange(double v, double& min, double& max, bool floor) {
   }
 }
 
-void ResetRanges(StringModel& m) {
-  const int32_t n = m.NGridCells;
-  m.YMin = m.YMax = m.Y[1];
-  m.RhoMin = m.RhoMax = m.Rho[1];
-  m.VYMin = m.VYMax = m.VY[1];
-  for (int32_t i = 0; i <= n + 1; ++i) {
+void ExtendRangesToProfiles(StringModel& m) {
+  for (int32_t i = 0; i <= m.NGridCells + 1; ++i) {
     ExtendRange(m.Y[i], m.YMin, m.YMax, false);
     ExtendRange(m.Rho[i], m.RhoMin, m.RhoMax, true);
     ExtendRange(m.VY[i], m.VYMin, m.VYMax, false);
   }
+}
+
+void ResetRanges(StringModel& m) {
+  m.YMin = m.YMax = m.Y[1];
+  m.RhoMin = m.RhoMax = m.Rho[1];
+  m.VYMin = m.VYMax = m.VY[1];
+  ExtendRangesToProfiles(m);
   // An equal range widens around its value, and so does one whose ends the
   // widening above left crossed by a rounding step (a flat profile); an
   // infinite one stays as it is.

@@ -120,6 +120,9 @@ void LoadModel(StringModel& m);
 // density range from going below 0.
 void ExtendRange(double v, double& min, double& max, bool floor);
 
+// Widens the three plot ranges to take in the present profiles, cells 0..N+1.
+void ExtendRangesToProfiles(StringModel& m);
+
 // Sets all three plot ranges from the current profiles.
 void ResetRanges(StringModel& m);
 

@@ -16,20 +16,6 @@
 #include "ui/value_bar.h"
 
 namespace tonvale {
-namespace {
-
-// A reload empties the store but keeps the count of snapshots it held. A
-// captured density is never 0, so a density profile of zeros is an emptied
-// store, which holds no snapshot at all.
-bool StoreEmptied(const StringModel& m) {
-  for (int32_t i = 0; i <= m.NGridCells + 1; ++i) {
-    if (m.StoredRho[i] != 0.0f) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 // One value box with its scroll bar: the pending value, its plot range, the
 // guard flags that stop the echo between the two, and its small-value rule.
 struct frmTonvale::ValueEditor {

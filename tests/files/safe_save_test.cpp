@@ -10,17 +10,14 @@
 #include <sstream>
 #include <vector>
 
+#include "files/file_contents.h"
+
 namespace fs = std::filesystem;
 
 namespace tonvale {
 namespace {
 
-std::string Contents(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::FileContents;
 
 void Put(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary);
@@ -57,14 +54,14 @@ const auto kWriteNew = [](TextSink& sink) {
 TEST_F(SafeSave, WritesANewFileAndReplacesAnExistingOne) {
   const fs::path target = folder_ / "setup.txt";
   ASSERT_TRUE(SaveTextFile(target, kWriteNew).Saved);
-  EXPECT_EQ(Contents(target), "new\r\ntext\r\n");
+  EXPECT_EQ(FileContents(target), "new\r\ntext\r\n");
 
   Put(target, "old");
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   const SaveResult r = SaveTextFile(target, kWriteNew);
   EXPECT_TRUE(r.Saved);
   EXPECT_TRUE(r.Message.empty());
-  EXPECT_EQ(Contents(target), "new\r\ntext\r\n");
+  EXPECT_EQ(FileContents(target), "new\r\ntext\r\n");
   EXPECT_EQ(fs::status(target).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Files(), std::vector<std::string>{"setup.txt"});
@@ -81,7 +78,7 @@ TEST_F(SafeSave, AFailedWriteLeavesTheExistingFileIntact) {
             std::string::npos)
       << r.Message;
   EXPECT_NE(r.Message.find("The file that was there is unchanged."), std::string::npos);
-  EXPECT_EQ(Contents(target), "old contents");
+  EXPECT_EQ(FileContents(target), "old contents");
   EXPECT_EQ(Files(), std::vector<std::string>{"plot.txt"});
 }
 
@@ -131,8 +128,8 @@ TEST_F(SafeSave, AFolderOrFileThatMayNotBeWrittenIsLeftIntact) {
         std::_Exit(failures == 0 ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(Contents(inLocked), "old setup");
-  EXPECT_EQ(Contents(readOnlyFile), "old plot");
+  EXPECT_EQ(FileContents(inLocked), "old setup");
+  EXPECT_EQ(FileContents(readOnlyFile), "old plot");
   EXPECT_EQ(std::distance(fs::directory_iterator(openFolder), fs::directory_iterator()), 1);
   fs::permissions(lockedFolder, P::owner_all);
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "files/file_contents.h"
 #include "files/plot_file.h"
 #include "files/safe_save.h"
 #include "files/setup_file.h"
@@ -20,12 +21,7 @@ namespace fs = std::filesystem;
 namespace tonvale {
 namespace {
 
-std::string Contents(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::FileContents;
 
 // A folder of its own; when the machine allows it, a file system of 64 KiB
 // is mounted on it, so that a save of any size fills it up.
@@ -66,14 +62,14 @@ TEST_F(TinyDisk, AFullDiskLeavesTheExistingPlotFileIntact) {
   if (mounted_) {
     EXPECT_NE(saved.Message.find("No space left on device"), std::string::npos) << saved.Message;
   }
-  EXPECT_EQ(Contents(target), "the plot file of yesterday");
+  EXPECT_EQ(FileContents(target), "the plot file of yesterday");
   // No temporary file is left behind to fill the disk.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 
   // A small file still fits on the same disk afterwards.
   const fs::path setup = folder_ / "setup.txt";
   EXPECT_TRUE(SaveSetupFile(setup, m).Saved);
-  EXPECT_TRUE(ParseSetup(Contents(setup)).Data.has_value());
+  EXPECT_TRUE(ParseSetup(FileContents(setup)).Data.has_value());
 }
 
 TEST(SaveFaults, AFolderThatDisappearsDuringTheSaveIsReported) {
@@ -103,7 +99,7 @@ TEST(SaveFaults, AFileThatDisappearsBeforeItIsReplacedIsWrittenAnew) {
     return sink.Write("new\r\n");
   });
   EXPECT_TRUE(saved.Saved) << saved.Message;
-  EXPECT_EQ(Contents(target), "new\r\n");
+  EXPECT_EQ(FileContents(target), "new\r\n");
   fs::remove_all(folder);
 }
 

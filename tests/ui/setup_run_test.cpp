@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "files/elements.h"
+#include "files/file_contents.h"
 #include "files/plot_file.h"
 #include "files/setup_file.h"
 #include "model/numbers.h"
@@ -34,12 +35,7 @@ class ModelOnlyView : public StringView {
   StringModel& m_;
 };
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::FileContents;
 
 // The lines after the header and the list: the snapshot blocks.
 std::string Blocks(const std::string& plotFile, int32_t selected) {
@@ -110,7 +106,7 @@ TEST_F(SetupRunTest, WindowRunAgreesExactlyWithTheModelAlone) {
   const fs::path plotPath = dir / "plot.txt";
   platform.QueueFile(plotPath.string());
   window.cmdWritePlotFile_Click();
-  const std::string windowPlot = Slurp(plotPath);
+  const std::string windowPlot = FileContents(plotPath);
   ASSERT_FALSE(windowPlot.empty());
 
   // The model alone, with the values as the window's fields hand them over.
@@ -192,7 +188,7 @@ TEST_F(SetupRunTest, SavesReportFailuresNamingTheFile) {
     EXPECT_EQ(platform.Shown()[box].kind, test::BoxKind::Message);
     EXPECT_NE(platform.Shown()[box].text.find(target.string()), std::string::npos);
   }
-  EXPECT_EQ(Slurp(blocker), "precious");
+  EXPECT_EQ(FileContents(blocker), "precious");
 
   platform.QueueFile(std::nullopt);  // cancel: nothing written, nothing shown
   window.cmdWriteSetUp_Click();
