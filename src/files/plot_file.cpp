@@ -46,16 +46,15 @@ int32_t PlotFileBlocks(const StringModel& m) {
   return std::clamp(m.NStoredStatesMax, 0, kStoredTimeEntries);
 }
 
-bool WritePlotFile(StringModel& m, TextSink& sink) {
+bool WritePlotFile(const StringModel& m, TextSink& sink) {
   ElementWriter out(sink);
   WriteSetupHeader(SetupFromModel(m), out, SeparatorLine::EmptyLine);
-  m.NStoredStatesMax = NearestInt32Saturated(m.NPlotsPerPeriod * m.Periods);
   const int32_t blocks = PlotFileBlocks(m);
   for (int32_t b = 0; b < blocks; ++b) WriteBlock(m, b, out);
   return out.Finish();
 }
 
-SaveResult SavePlotFile(const std::filesystem::path& path, StringModel& m) {
+SaveResult SavePlotFile(const std::filesystem::path& path, const StringModel& m) {
   return SaveTextFile(path, [&m](TextSink& sink) { return WritePlotFile(m, sink); });
 }
 
