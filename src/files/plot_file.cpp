@@ -8,9 +8,6 @@
 namespace tonvale {
 namespace {
 
-constexpr int kColumns[] = {1, 20, 45, 70};  // heading of a block
-constexpr int kRowColumns[] = {1, 15, 40, 65};
-
 // Whether the cells 0..N+1 of slot b lie inside both snapshot arrays.
 bool SlotInArrays(const StringModel& m, int32_t b) {
   const int64_t first = int64_t{b} * (int64_t{m.NGridCells} + 2);
@@ -22,20 +19,20 @@ bool SlotInArrays(const StringModel& m, int32_t b) {
 void WriteBlock(const StringModel& m, int32_t b, ElementWriter& out) {
   const int32_t n = m.NGridCells;
   out.EndLine();
-  out.String(kColumns[0], "M");
-  out.String(kColumns[1], "Y");
-  out.String(kColumns[2], "Rho");
-  out.String(kColumns[3], "VY");
+  out.String(kTableHeadingColumns[0], "M");
+  out.String(kTableHeadingColumns[1], "Y");
+  out.String(kTableHeadingColumns[2], "Rho");
+  out.String(kTableHeadingColumns[3], "VY");
   out.EndLine();
 
   const bool inStore = SlotInArrays(m, b);
   const float* storedY = inStore ? m.StoredY.At(b * (n + 2)) : nullptr;
   const float* storedVY = inStore ? m.StoredVY.At(b * (n + 2)) : nullptr;
   for (int32_t j = 0; j <= n + 1; ++j) {
-    out.Integer(kRowColumns[0], j);
-    out.Single(kRowColumns[1], inStore ? storedY[j] : 0.0f);
-    out.Single(kRowColumns[2], m.StoredRho.Contains(j) ? m.StoredRho[j] : 0.0f);
-    out.Single(kRowColumns[3], inStore ? storedVY[j] : 0.0f);
+    out.Integer(kTableRowColumns[0], j);
+    out.Single(kTableRowColumns[1], inStore ? storedY[j] : 0.0f);
+    out.Single(kTableRowColumns[2], m.StoredRho.Contains(j) ? m.StoredRho[j] : 0.0f);
+    out.Single(kTableRowColumns[3], inStore ? storedVY[j] : 0.0f);
     out.EndLine();
   }
 }
