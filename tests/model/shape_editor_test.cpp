@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "model/recording_view.h"
 #include "model/string_model.h"
+#include "support/recording_view.h"
 
 namespace tonvale {
 namespace {
 
-using testing::RecordingView;
+using test::RecordingView;
 using Names = std::vector<std::string>;
 
 const Names kRedraw = {"Y", "Rho", "VY"};

@@ -10,7 +10,7 @@
 #include "model/string_model.h"
 #include "model/string_view.h"
 
-namespace tonvale::testing {
+namespace tonvale::test {
 
 class RecordingView : public StringView {
  public:
@@ -62,4 +62,4 @@ class RecordingView : public StringView {
   const StringModel* model_ = nullptr;
 };
 
-}  // namespace tonvale::testing
+}  // namespace tonvale::test
