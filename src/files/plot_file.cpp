@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "files/setup_file.h"
-#include "model/numbers.h"
 
 namespace tonvale {
 namespace {
