@@ -19,6 +19,12 @@ struct ParsedText {
   bool IsNumber() const { return kind == TextKind::Number; }
 };
 
+// Blanks around numbers and elements in texts and files: space and tab.
+bool IsBlank(char c);
+
+// The text without its leading and trailing blanks.
+std::string_view TrimBlanks(std::string_view s);
+
 // Reads a decimal number: optional blanks, optional sign, digits with an
 // optional period, optional exponent ("1.5e-3"), optional blanks.
 // "inf", "nan" and numbers too large for a double are not numbers; numbers

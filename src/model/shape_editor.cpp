@@ -178,7 +178,9 @@ bool ContinueSelectCell(StringModel& m, StringView& view, int32_t cell, double y
   if (m.NSelected > 0) {
     const int32_t last = m.NSelected;
     for (int32_t i = 1; i <= last; ++i) {
-      if (m.SelectedCells[i] == cell) view.DeselectThroughWindow(m, cell);
+      if (m.SelectedCells[i] == cell && !view.DeselectThroughWindow(cell)) {
+        DeselectCell(m, view, cell);
+      }
     }
   }
 

@@ -109,15 +109,11 @@ void RefreshFields(StringModel& m, ProfilePlot which, PlotFields& fields) {
   fields.ShowUpperLimit(which, FormatNumber(DataOf(m, which).hi, "##0.0####"));
 }
 
-void PlotAllStored(StringModel& m, ProfilePlot which, Bounded<float> StringModel::*stored,
-                   Bounded<double> StringModel::*profile, Surface& surface, PlotFields& fields) {
+void PlotAllStored(StringModel& m, ProfilePlot which, SnapshotProfiles profile, Surface& surface,
+                   PlotFields& fields) {
   // The count can name snapshots a shrunk or emptied store no longer holds;
   // only those it holds are read.
-  for (int32_t k = 0; k < m.NStoredStates && SnapshotInStore(m, k); ++k) {
-    const int32_t n = m.NGridCells;
-    const float* from = (m.*stored).At(k * (n + 2));
-    Bounded<double>& to = m.*profile;
-    for (int32_t j = 0; j <= n + 1; ++j) to[j] = from[j];
+  for (int32_t k = 0; k < m.NStoredStates && LoadSnapshot(m, k, profile); ++k) {
     PaintProfilePlot(m, which, surface, fields);
   }
 }
@@ -130,13 +126,12 @@ void PaintProfilePlot(StringModel& m, ProfilePlot which, Surface& surface, PlotF
 }
 
 void PlotAllStoredDisplacements(StringModel& m, Surface& displacementSurface, PlotFields& fields) {
-  PlotAllStored(m, ProfilePlot::Displacement, &StringModel::StoredY, &StringModel::Y,
-                displacementSurface, fields);
+  PlotAllStored(m, ProfilePlot::Displacement, SnapshotProfiles::Displacement, displacementSurface,
+                fields);
 }
 
 void PlotAllStoredVelocities(StringModel& m, Surface& velocitySurface, PlotFields& fields) {
-  PlotAllStored(m, ProfilePlot::Velocity, &StringModel::StoredVY, &StringModel::VY, velocitySurface,
-                fields);
+  PlotAllStored(m, ProfilePlot::Velocity, SnapshotProfiles::Velocity, velocitySurface, fields);
 }
 
 }  // namespace tonvale

@@ -184,7 +184,7 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   void ShowStoredSnapshot(int32_t k) override;
   void EndRun() override;
   void ShowSchemeNumber(int32_t scheme) override;
-  void DeselectThroughWindow(StringModel& model, int32_t cell) override;
+  bool DeselectThroughWindow(int32_t cell) override;
 
   // PlotFields: the controls a profile plot writes after drawing.
   int32_t CellScrollValue() const override;

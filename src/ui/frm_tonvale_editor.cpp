@@ -242,14 +242,8 @@ void frmTonvale::vsbStoredStateNumber_Change() {
   if (k >= 0 && k < kStoredTimeEntries) SetText(txtTime, TimeText(m.StoredTime[k], "#0.0####"));
   // The bar can name snapshots the store does not hold (after a reload, a
   // shrink or a new Begin): for them nothing is loaded or drawn.
-  if (!SnapshotInStore(m, k) || StoreEmptied(m)) return;
+  if (!LoadSnapshot(m, k)) return;
   if (m.MultiplePlots == 0) ClearProfilePlots();
-  const int32_t first = k * (m.NGridCells + 2);
-  for (int32_t i = 0; i <= m.NGridCells + 1; ++i) {
-    m.Y[i] = m.StoredY[first + i];
-    m.Rho[i] = m.StoredRho[i];
-    m.VY[i] = m.StoredVY[first + i];
-  }
   PaintProfilePlots();
 }
 

@@ -7,6 +7,7 @@
 #include "files/plot_file.h"
 #include "files/setup_file.h"
 #include "model/numbers.h"
+#include "model/snapshot_store.h"
 #include "ui/common_dialog.h"
 #include "ui/field_text.h"
 #include "ui/frm_tonvale.h"
@@ -34,6 +35,7 @@ void frmTonvale::cmdWriteSetUp_Click() {
 void frmTonvale::cmdWritePlotFile_Click() {
   PrepareDialog(*CommonDialog1);
   if (!CommonDialog1->ShowSave()) return;
+  m.NStoredStatesMax = StoredStatesMaxOfRun(m);
   const SaveResult saved = SavePlotFile(std::filesystem::path(CommonDialog1->FileName), m);
   if (!saved.Saved) platform.ShowMessage(saved.Message);
 }

@@ -87,8 +87,9 @@ std::string frmTonvale::AskText(const std::string& prompt, const std::string& ti
   return platform.AskText(prompt, title, defaultAnswer, kInputBoxPlace);
 }
 
-void frmTonvale::DeselectThroughWindow(StringModel& /*model*/, int32_t /*cell*/) {
+bool frmTonvale::DeselectThroughWindow(int32_t /*cell*/) {
   cmdDeselect_Click();
+  return true;
 }
 
 void frmTonvale::RedrawDisplacementPlot() {

@@ -10,14 +10,15 @@
 #include <sstream>
 #include <vector>
 
-#include "files/file_contents.h"
+#include "support/file_contents.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace tonvale {
 namespace {
 
-using testing::FileContents;
+using test::FileContents;
 
 void Put(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary);
@@ -27,16 +28,6 @@ void Put(const fs::path& p, const std::string& text) {
 // A folder of its own for each test, removed at the end.
 class SafeSave : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tonvale-save-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(folder_, fs::perms::owner_all, ec);
-    fs::remove_all(folder_, ec);
-  }
   // Names of the files in the folder: a failed save leaves no temporary file.
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
@@ -44,7 +35,8 @@ class SafeSave : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  fs::path folder_;
+  test::TempFolder temp_{"save"};
+  const fs::path folder_ = temp_.path();
 };
 
 const auto kWriteNew = [](TextSink& sink) {

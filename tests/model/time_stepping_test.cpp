@@ -8,12 +8,12 @@
 
 #include "model/run_control.h"
 #include "model/snapshot_store.h"
-#include "run_view.h"
+#include "support/run_view.h"
 
 namespace tonvale {
 namespace {
 
-using testing::RunView;
+using test::RunView;
 
 StringModel Loaded(int32_t n, int32_t scheme = 3) {
   StringModel m;
