@@ -15,7 +15,7 @@ Matrix2 AmplificationMatrix(int32_t scheme, double nu, double kh) {
     sigma = (1.0 - q) + q * std::cos(kh);
   } else if (scheme == 4 || scheme == 5) {
     const double q = 0.15 * nu;
-    sigma = (1.0 - q) + (2.0 / 3.0) * q * (2.0 * std::cos(kh) - std::cos(2.0 * kh) / 4.0);
+    sigma = (1.0 - q) + (2.0 / 3.0) * q * (2.0 * std::cos(kh) - std::cos(2.0 * kh) / 2.0);
   }
   const double v1 = -sigma * a;  // new u from y
   const double v2 = sigma;       // new u from u

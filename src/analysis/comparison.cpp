@@ -217,7 +217,7 @@ SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFact
 ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions& options,
                                const ProgressFn& progress, std::stop_token stop) {
   ComparisonResult r;
-  const double end = options.endTime > 0.0 ? options.endTime : model.TEnd;
+  const double end = options.endTime == 0.0 ? model.TEnd : options.endTime;
   r.refused = Refusal(model, options, end);
   if (!r.refused.empty()) return r;
 

@@ -56,7 +56,8 @@ TEST(ExactSolution, TheDefaultPluckSplitsIntoTwoHalfTriangles) {
 
 TEST(ExactSolution, ASineModeStaysAModeWithFrequencyCPi) {
   // A density of 4 gives c = 1/2. Straight lines between the cells make
-  // the start a sine only to O(h^2), about 4e-6 here.
+  // the start a sine only to O(h^2), about 4e-6 here, and the velocity, a
+  // slope of those lines, only to O(h): about 1e-4.
   StringModel m = Loaded(501);
   SetDensity(m, 4.0);
   SetSineMode(m, 1, 0.01, 0.0);
@@ -71,7 +72,7 @@ TEST(ExactSolution, ASineModeStaysAModeWithFrequencyCPi) {
                   0.01 * shape * std::cos(c * std::numbers::pi * t), 1e-7)
           << t << " " << i;
       EXPECT_NEAR(s.vy[static_cast<std::size_t>(i)],
-                  -0.01 * c * std::numbers::pi * shape * std::sin(c * std::numbers::pi * t), 1e-6)
+                  -0.01 * c * std::numbers::pi * shape * std::sin(c * std::numbers::pi * t), 1e-4)
           << t << " " << i;
     }
   }
@@ -108,8 +109,8 @@ TEST(ExactSolution, OnAFinerGridItAgreesWithTheSetUpsOwnCells) {
   const StringModel m = Loaded(101);
   const ExactSolution exact(SetupOf(m));
   const State own = At(exact, 0.37);
-  std::vector<double> y(207), vy(207);
-  exact.EvaluateOnGrid(0.37, 205, y, vy);  // 206 = 2 x 102
+  std::vector<double> y(205), vy(205);
+  exact.EvaluateOnGrid(0.37, 203, y, vy);  // 204 = 2 x 102
   for (int32_t i = 0; i <= 102; ++i) {
     EXPECT_NEAR(y[static_cast<std::size_t>(2 * i)], own.y[static_cast<std::size_t>(i)], 1e-17);
   }

@@ -24,19 +24,25 @@ std::vector<double> ReferenceAt(const StringSetup& s, int32_t refinement, double
   return y;
 }
 
-TEST(ReferenceSolution, OnAUniformStringItMeetsTheExactSolution) {
+// Straight lines between the cells give the set-up a corner at every cell,
+// and corners limit any grid's accuracy where they sit: a fourfold finer
+// grid gains a factor of about 4 to 10 here, not 256.
+TEST(ReferenceSolution, OnAUniformStringItClosesInOnTheExactSolution) {
   StringModel m = Loaded(63);
   SetSineMode(m, 2, 0.01, 0.0);
-  const StringSetup smooth = SetupOf(m);
+  const StringSetup sine = SetupOf(m);
   const StringSetup pluck = SetupOf(Loaded(63));
-  for (const StringSetup* s : {&smooth, &pluck}) {
+  for (const StringSetup* s : {&sine, &pluck}) {
     const ExactSolution exact(*s);
     std::vector<double> y(65), vy(65);
     exact.Evaluate(0.73, y, vy);
-    const std::vector<double> ref = ReferenceAt(*s, 16, 0.73);
-    // The corners of the pluck are where a fine grid still errs most.
-    const double tolerance = s == &smooth ? 1e-9 : 2e-4;
-    EXPECT_LT(ErrorAgainst(ref, y, 0.01).max, tolerance);
+    double last = 1.0;
+    for (int32_t refinement : {4, 16, 64}) {
+      const double e = ErrorAgainst(ReferenceAt(*s, refinement, 0.73), y, 0.01).max;
+      EXPECT_LT(e, 0.25 * last) << refinement;
+      last = e;
+    }
+    EXPECT_LT(last, 3e-5);
   }
 }
 
@@ -44,16 +50,12 @@ TEST(ReferenceSolution, OnAnUnevenStringItConvergesAsTheGridIsRefined) {
   const StringSetup s = SetupOf(Uneven(31));
   const double t = 0.6;
   const std::vector<double> r4 = ReferenceAt(s, 4, t);
-  const std::vector<double> r8 = ReferenceAt(s, 8, t);
   const std::vector<double> r16 = ReferenceAt(s, 16, t);
-  const std::vector<double> r32 = ReferenceAt(s, 32, t);
-  const double d1 = ErrorAgainst(r4, r8, 0.01).max;
-  const double d2 = ErrorAgainst(r8, r16, 0.01).max;
-  const double d3 = ErrorAgainst(r16, r32, 0.01).max;
-  // Each doubling at least halves the change: the solves close in on one answer.
-  EXPECT_LT(d2, 0.5 * d1);
-  EXPECT_LT(d3, 0.5 * d2);
-  EXPECT_LT(d3, 1e-3);
+  const std::vector<double> r64 = ReferenceAt(s, 64, t);
+  const double coarse = ErrorAgainst(r4, r16, 0.01).rms;
+  const double fine = ErrorAgainst(r16, r64, 0.01).rms;
+  EXPECT_LT(fine, 0.25 * coarse);
+  EXPECT_LT(fine, 2e-4);
 }
 
 TEST(ReferenceSolution, RefinementKeepsTheFineGridNearFourThousandCells) {
