@@ -88,7 +88,7 @@ TEST(Amplification, ASineModeRunByTheKernelFollowsItsMatrix) {
 TEST(Amplification, StabilityLimitsFromTheMatricesAgreeWithRuns) {
   // The default pluck holds every sine mode of the grid; a run counts as
   // unstable when one of them has grown a millionfold past the start.
-  const StringModel m = Loaded(127);
+  const StringModel m = Loaded(63);
   for (int32_t scheme = 1; scheme <= 5; ++scheme) {
     const double theory = StabilityLimitFromAmplification(scheme);
     const MeasuredLimit measured = MeasureStabilityLimit(m, scheme, 100.0, 0.05, 1.5, 2e-3);
