@@ -19,88 +19,66 @@ ExactSolution::ExactSolution(const StringSetup& s)
   for (std::size_t k = 1; k < g_.size(); ++k) {
     gIntegral_[k] = gIntegral_[k - 1] + (g_[k - 1] + g_[k]) * 0.5;
   }
+  const auto pieces = static_cast<std::size_t>(n_) + 1;
+  pieceSlope_.assign(pieces, 0.0);
+  nodeSlope_.assign(pieces, 0.0);
+  for (std::size_t k = 0; k < pieces; ++k) pieceSlope_[k] = f_[k + 1] - f_[k];
+  // At the near end the odd extension continues piece 0 with its own slope.
+  nodeSlope_[0] = pieceSlope_[0];
+  for (std::size_t k = 1; k < pieces; ++k) {
+    nodeSlope_[k] = (pieceSlope_[k - 1] + pieceSlope_[k]) * 0.5;
+  }
 }
 
 namespace {
 
-// Splits a position in [0, N+1] into its cell k in 0..N and the fraction
-// beyond it, so that the last cell's piece also serves s = N+1.
-inline void Split(double s, int32_t n, int32_t& k, double& frac) {
-  k = static_cast<int32_t>(s);
+// Where position r of the extension (0 <= r <= 2(N+1)) falls: on piece k of
+// the profile at fraction frac, mirrored (sign -1) beyond the far end.
+struct Piece {
+  std::size_t k;
+  double frac;
+  double sign;
+};
+
+inline Piece Locate(double r, int32_t n, double period) {
+  double sign = 1.0;
+  if (r > n + 1.0) {
+    r = period - r;
+    sign = -1.0;
+  }
+  int32_t k = static_cast<int32_t>(r);
+  // The last piece also serves the far end itself.
   if (k > n) k = n;
-  frac = s - k;
+  return {static_cast<std::size_t>(k), r - k, sign};
 }
 
 }  // namespace
 
-// The extension is odd about both ends: on (N+1, 2(N+1)) it is the profile
-// mirrored and negated. Its integral G is even about both ends.
-double ExactSolution::Displacement(double s) const {
-  const double ends = n_ + 1.0;
-  double sign = 1.0;
-  if (s > ends) {
-    s = period_ - s;
-    sign = -1.0;
-  }
-  int32_t k;
-  double frac;
-  Split(s, n_, k, frac);
-  const auto i = static_cast<std::size_t>(k);
-  return sign * (f_[i] + (f_[i + 1] - f_[i]) * frac);
-}
-
-double ExactSolution::Velocity0(double s) const {
-  const double ends = n_ + 1.0;
-  double sign = 1.0;
-  if (s > ends) {
-    s = period_ - s;
-    sign = -1.0;
-  }
-  int32_t k;
-  double frac;
-  Split(s, n_, k, frac);
-  const auto i = static_cast<std::size_t>(k);
-  return sign * (g_[i] + (g_[i + 1] - g_[i]) * frac);
-}
-
-double ExactSolution::Integral(double s) const {
-  if (s > n_ + 1.0) s = period_ - s;
-  int32_t k;
-  double frac;
-  Split(s, n_, k, frac);
-  const auto i = static_cast<std::size_t>(k);
-  return gIntegral_[i] + (g_[i] + (g_[i + 1] - g_[i]) * (frac * 0.5)) * frac;
-}
-
-// Slope of the piece that holds s (s not on a cell centre).
-double ExactSolution::SegmentSlope(double s) const {
-  if (s < 0.0) s += period_;
-  if (s >= period_) s -= period_;
-  // The mirrored, negated piece has the slope of the piece it mirrors.
-  if (s > n_ + 1.0) s = period_ - s;
-  int32_t k;
-  double frac;
-  Split(s, n_, k, frac);
-  const auto i = static_cast<std::size_t>(k);
-  return f_[i + 1] - f_[i];
-}
-
-// On a cell centre the slope jumps where the profile has a corner; there
-// the velocity takes the mean of the two sides.
-double ExactSolution::Slope(double s) const {
-  if (s == std::floor(s)) return (SegmentSlope(s - 0.5) + SegmentSlope(s + 0.5)) * 0.5;
-  return SegmentSlope(s);
-}
-
+// The extension is odd about both ends: beyond the far end it is the profile
+// mirrored and negated. Its integral G is even about both ends, and its
+// slope takes the mirrored piece's slope unchanged.
 void ExactSolution::At(double s, double shift, double& y, double& vy) const {
-  double left = s - shift;  // the wave coming from the left, f(x - ct)
+  double left = s - shift;  // the wave arriving from the left: f(x - ct)
   if (left < 0.0) left += period_;
   double right = s + shift;  // f(x + ct)
   if (right >= period_) right -= period_;
-  y = (Displacement(left) + Displacement(right)) * 0.5 +
-      (Integral(right) - Integral(left)) * 0.5 / (c_ * (n_ + 1.0));
-  vy = (Slope(right) - Slope(left)) * (c_ * (n_ + 1.0)) * 0.5 +
-       (Velocity0(right) + Velocity0(left)) * 0.5;
+  const Piece a = Locate(left, n_, period_);
+  const Piece b = Locate(right, n_, period_);
+  const double fa = a.sign * (f_[a.k] + pieceSlope_[a.k] * a.frac);
+  const double fb = b.sign * (f_[b.k] + pieceSlope_[b.k] * b.frac);
+  const double dga = g_[a.k + 1] - g_[a.k];
+  const double dgb = g_[b.k + 1] - g_[b.k];
+  const double ga = a.sign * (g_[a.k] + dga * a.frac);
+  const double gb = b.sign * (g_[b.k] + dgb * b.frac);
+  const double ia = gIntegral_[a.k] + (g_[a.k] + dga * (a.frac * 0.5)) * a.frac;
+  const double ib = gIntegral_[b.k] + (g_[b.k] + dgb * (b.frac * 0.5)) * b.frac;
+  // On a cell centre the slope may jump (a corner of the profile); there
+  // the velocity takes the mean of the two sides.
+  const double sa = a.frac == 0.0 ? nodeSlope_[a.k] : pieceSlope_[a.k];
+  const double sb = b.frac == 0.0 ? nodeSlope_[b.k] : pieceSlope_[b.k];
+  const double cells = n_ + 1.0;
+  y = (fa + fb) * 0.5 + (ib - ia) * 0.5 / (c_ * cells);
+  vy = (sb - sa) * (c_ * cells) * 0.5 + (gb + ga) * 0.5;
 }
 
 void ExactSolution::Evaluate(double t, std::span<double> y, std::span<double> vy) const {

@@ -34,18 +34,16 @@ class ExactSolution {
   void EvaluateOnGrid(double t, int32_t n, std::span<double> y, std::span<double> vy) const;
 
  private:
-  // Position s along the extension in set-up cells, reduced to [0, 2(N+1)).
-  double Displacement(double s) const;
-  double Slope(double s) const;      // d f / d s of the extension
-  double Integral(double s) const;   // G in set-up cells: integral of g ds
-  double Velocity0(double s) const;  // g of the extension
-  double SegmentSlope(double s) const;
+  // y and its time derivative at position s (in set-up cells) for waves
+  // shifted by `shift` cells each way.
   void At(double s, double shift, double& y, double& vy) const;
 
   int32_t n_ = 0;
   double c_ = 0.0;
   double period_ = 0.0;  // 2(N+1) cells
   std::vector<double> f_, g_, gIntegral_;  // cells 0..N+1
+  std::vector<double> pieceSlope_;  // f(k+1) - f(k), k = 0..N
+  std::vector<double> nodeSlope_;   // mean of the two pieces' slopes at cell k, 0..N
 };
 
 }  // namespace tonvale::analysis
