@@ -41,7 +41,8 @@ double DivergenceLimit(const StringSetup& s) {
   double a = LargestDisplacement(s);
   if (a == 0.0) {
     double v = 0.0;
-    for (int32_t i = 1; i <= s.nGridCells; ++i) v = std::max(v, std::fabs(s.vy[static_cast<std::size_t>(i)]));
+    for (int32_t i = 1; i <= s.nGridCells; ++i)
+      v = std::max(v, std::fabs(s.vy[static_cast<std::size_t>(i)]));
     const double c = std::sqrt(s.waveSpeedSq[1]);
     a = c > 0.0 ? v / c : v;
   }
@@ -54,8 +55,7 @@ double DivergenceLimit(const StringSetup& s) {
 // 1 is freed again, so the run records every snapshot however long it runs.
 class SamplingView : public StringView {
  public:
-  SamplingView(StringModel& m, SchemeRun& run, const StringSetup& s, double limit,
-               int32_t probe)
+  SamplingView(StringModel& m, SchemeRun& run, const StringSetup& s, double limit, int32_t probe)
       : m_(m), run_(run), setup_(s), limit_(limit), probe_(probe) {}
 
   void ShowStoredSnapshot(int32_t /*k*/) override {
@@ -146,7 +146,8 @@ int32_t ProbeCellFor(const StringModel& m, int32_t asked) {
 }
 
 std::string Refusal(const StringModel& m, const ComparisonOptions& o, double end) {
-  if (m.NGridCells < 1 || m.NGridCells > m.NGridCellsLimit) return "the grid size is outside 1..5001";
+  if (m.NGridCells < 1 || m.NGridCells > m.NGridCellsLimit)
+    return "the grid size is outside 1..5001";
   if (!(o.courantFactor >= kSmallestCourantFactor && o.courantFactor <= kLargestCourantFactor)) {
     return "the Courant factor is outside 0.05..1.5";
   }
@@ -169,8 +170,8 @@ void FillTruthSample(Sample& s, const StringSetup& setup, int32_t probe, double 
 
 }  // namespace
 
-SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFactor,
-                    double endTime, int32_t probeCell, bool keepProfiles,
+SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFactor, double endTime,
+                    int32_t probeCell, bool keepProfiles,
                     const std::function<void(double)>& progress, std::stop_token stop) {
   SchemeRun run;
   run.scheme = scheme;
@@ -230,8 +231,8 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
   r.probeCell = ProbeCellFor(model, options.probeCell);
   r.scale = LargestDisplacement(setup);
   r.truthKind = IsUniform(setup) ? TruthKind::Exact : TruthKind::Reference;
-  r.referenceRefinement = options.referenceRefinement > 0 ? options.referenceRefinement
-                                                          : ReferenceRefinement(n);
+  r.referenceRefinement =
+      options.referenceRefinement > 0 ? options.referenceRefinement : ReferenceRefinement(n);
 
   std::vector<int32_t> tasks;
   for (int32_t s = 1; s <= 5; ++s) {
@@ -247,7 +248,8 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
   auto report = [&] {
     double sum = 0.0;
     for (int32_t s : tasks) sum += done[static_cast<std::size_t>(s - 1)].load();
-    reporter.Report(schemeShare * sum / static_cast<double>(std::max<std::size_t>(tasks.size(), 1)));
+    reporter.Report(schemeShare * sum /
+                    static_cast<double>(std::max<std::size_t>(tasks.size(), 1)));
   };
   std::atomic<std::size_t> next{0};
   auto worker = [&] {
@@ -310,9 +312,8 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
       r.truth.push_back(std::move(s));
     }
   }
-  const double truthStart = r.truth.empty() ? 0.0
-                                            : EnergyOf(r.truth[0].y, r.truth[0].vy, setup.rho,
-                                                       setup.tension).total;
+  const double truthStart =
+      r.truth.empty() ? 0.0 : EnergyOf(r.truth[0].y, r.truth[0].vy, setup.rho, setup.tension).total;
   for (Sample& s : r.truth) FillTruthSample(s, setup, r.probeCell, truthStart);
 
   // Errors against the truth, sample by sample.

@@ -5,8 +5,8 @@
 // and a probe cell; the window's own model is never touched.
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -26,12 +26,12 @@ inline constexpr double kDivergenceFactor = 1e6;
 
 struct ComparisonOptions {
   double courantFactor = kWindowCourantFactor;
-  double endTime = 0.0;    // 0: the model's TEnd
-  int32_t probeCell = 0;   // 0: the model's selected cell MSelected
+  double endTime = 0.0;   // 0: the model's TEnd
+  int32_t probeCell = 0;  // 0: the model's selected cell MSelected
   std::array<bool, 5> schemes{true, true, true, true, true};
-  int32_t threads = 2;            // one scheme per task; the results do not depend on it
+  int32_t threads = 2;              // one scheme per task; the results do not depend on it
   int32_t referenceRefinement = 0;  // 0: chosen by ReferenceRefinement
-  bool keepProfiles = true;       // keep Y and VY of every cell at every sample
+  bool keepProfiles = true;         // keep Y and VY of every cell at every sample
 };
 
 // One recorded time of a run, or of the exact or reference solution.
@@ -49,7 +49,7 @@ enum class RunEnd {
   NonFinite,   // a displacement or velocity became infinite or not a number
   Diverged,    // a displacement exceeded kDivergenceFactor times the start
   Cancelled,
-  NotRun,      // the scheme was not chosen
+  NotRun,  // the scheme was not chosen
 };
 
 const char* RunEndText(RunEnd end);
@@ -63,7 +63,7 @@ struct PeriodError {
 struct SchemeRun {
   int32_t scheme = 0;
   RunEnd end = RunEnd::NotRun;
-  double stopTime = 0.0;  // problem time when the run ended or was stopped
+  double stopTime = 0.0;       // problem time when the run ended or was stopped
   double dt = 0.0;             // the time step
   double courantNumber = 0.0;  // c Dt / h at the fastest face
   // Sample 0 is the start; sample k the k-th snapshot. A stopped run keeps
@@ -103,8 +103,8 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
 // One scheme run of the comparison, on its own, without errors: what the
 // comparison, the convergence runs and the stability search share.
 // `progress` gets the fraction of the end time reached.
-SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFactor,
-                    double endTime, int32_t probeCell, bool keepProfiles,
+SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFactor, double endTime,
+                    int32_t probeCell, bool keepProfiles,
                     const std::function<void(double)>& progress, std::stop_token stop);
 
 }  // namespace tonvale::analysis

@@ -38,11 +38,13 @@ ConvergenceGrids ChooseConvergenceGrids(int32_t n) {
   for (int32_t m : widths) g.cells.push_back(m - 1);
   const std::size_t coarser = widths.size() - 1 - finer;
   if (finer == 2) {
-    g.why = "the present grid and two finer ones, each with twice the cell widths, on which the "
-            "set-up's straight pieces carry over exactly";
+    g.why =
+        "the present grid and two finer ones, each with twice the cell widths, on which the "
+        "set-up's straight pieces carry over exactly";
   } else if (widths.size() == 1) {
-    g.why = "no other grid within 1..5001 cells lines up with the present one, so no order can "
-            "be observed";
+    g.why =
+        "no other grid within 1..5001 cells lines up with the present one, so no order can "
+        "be observed";
   } else {
     g.why = std::to_string(finer) + " finer grid(s) fit within 5001 cells, so " +
             std::to_string(coarser) +

@@ -40,10 +40,10 @@ class ExactSolution {
 
   int32_t n_ = 0;
   double c_ = 0.0;
-  double period_ = 0.0;  // 2(N+1) cells
+  double period_ = 0.0;                    // 2(N+1) cells
   std::vector<double> f_, g_, gIntegral_;  // cells 0..N+1
-  std::vector<double> pieceSlope_;  // f(k+1) - f(k), k = 0..N
-  std::vector<double> nodeSlope_;   // mean of the two pieces' slopes at cell k, 0..N
+  std::vector<double> pieceSlope_;         // f(k+1) - f(k), k = 0..N
+  std::vector<double> nodeSlope_;          // mean of the two pieces' slopes at cell k, 0..N
 };
 
 }  // namespace tonvale::analysis

@@ -21,8 +21,8 @@ ErrorNorms ErrorAgainst(std::span<const double> y, std::span<const double> truth
   return e;
 }
 
-Energy EnergyOf(std::span<const double> y, std::span<const double> vy,
-                std::span<const double> rho, double tension) {
+Energy EnergyOf(std::span<const double> y, std::span<const double> vy, std::span<const double> rho,
+                double tension) {
   const std::size_t n = y.size() - 2;
   const double h = 1.0 / static_cast<double>(n + 1);
   double kinetic = 0.0;

@@ -30,8 +30,8 @@ struct Energy {
   double drift = 0.0;
 };
 
-Energy EnergyOf(std::span<const double> y, std::span<const double> vy,
-                std::span<const double> rho, double tension);
+Energy EnergyOf(std::span<const double> y, std::span<const double> vy, std::span<const double> rho,
+                double tension);
 
 // Fills in the drift of e relative to the energy at the start.
 void SetDrift(Energy& e, double startTotal);

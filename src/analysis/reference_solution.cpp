@@ -91,8 +91,8 @@ std::vector<ReferenceState> SolveReference(const StringSetup& s, int32_t refinem
   y[kGhost] = y[static_cast<std::size_t>(nodes + kGhost)] = 0.0;
   v[kGhost] = v[static_cast<std::size_t>(nodes + kGhost)] = 0.0;
 
-  std::vector<double> ky1(size), kv1(size), ky2(size), kv2(size), ky3(size), kv3(size),
-      ky4(size), kv4(size), yt(size), vt(size);
+  std::vector<double> ky1(size), kv1(size), ky2(size), kv2(size), ky3(size), kv3(size), ky4(size),
+      kv4(size), yt(size), vt(size);
   const double dtMax = fine.CMax() > 0.0 ? 0.5 * fine.H() / fine.CMax() : 0.0;
   const std::size_t lo = kGhost + 1;
   const std::size_t hi = static_cast<std::size_t>(kGhost + nodes - 1);

@@ -41,9 +41,9 @@ bool AllFinite(const Sample& s) {
     }
     return true;
   };
-  return finite(s.y) && finite(s.vy) && std::isfinite(s.error.max) &&
-         std::isfinite(s.error.rms) && std::isfinite(s.energy.total) &&
-         std::isfinite(s.energy.drift) && std::isfinite(s.probeY) && std::isfinite(s.probeVY);
+  return finite(s.y) && finite(s.vy) && std::isfinite(s.error.max) && std::isfinite(s.error.rms) &&
+         std::isfinite(s.energy.total) && std::isfinite(s.energy.drift) &&
+         std::isfinite(s.probeY) && std::isfinite(s.probeVY);
 }
 
 TEST(Comparison, EachRunIsBitForBitTheWindowsRun) {
@@ -59,8 +59,8 @@ TEST(Comparison, EachRunIsBitForBitTheWindowsRun) {
     WindowRun(window).Run();
     const SchemeRun& run = r.runs[static_cast<std::size_t>(scheme - 1)];
     const int32_t n = window.NGridCells;
-    const auto compared = std::min<std::size_t>(run.samples.size(),
-                                                static_cast<std::size_t>(window.NStoredStates));
+    const auto compared =
+        std::min<std::size_t>(run.samples.size(), static_cast<std::size_t>(window.NStoredStates));
     ASSERT_GT(compared, scheme == 1 ? 0u : 40u) << scheme;
     for (std::size_t k = 0; k < compared; ++k) {
       const Sample& s = run.samples[k];
@@ -137,8 +137,7 @@ TEST(Comparison, TheResultDoesNotDependOnTheThreads) {
 TEST(Comparison, ProgressRisesToTheEndAndAStopCancels) {
   const StringModel setup = Loaded(301);
   std::vector<double> seen;
-  const ComparisonResult r =
-      RunComparison(setup, {}, [&](double f) { seen.push_back(f); });
+  const ComparisonResult r = RunComparison(setup, {}, [&](double f) { seen.push_back(f); });
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.back(), 1.0);
   for (std::size_t k = 1; k < seen.size(); ++k) EXPECT_GE(seen[k], seen[k - 1]);

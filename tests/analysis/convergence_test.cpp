@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "analysis/string_setup.h"
 #include "setups.h"
 
