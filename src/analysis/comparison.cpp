@@ -234,8 +234,10 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
   r.referenceRefinement =
       options.referenceRefinement > 0 ? options.referenceRefinement : ReferenceRefinement(n);
 
+  // The costliest schemes first (5 takes a square root per cell, 3 and 4
+  // smooth), so that two threads finish together; scheme 1 usually stops early.
   std::vector<int32_t> tasks;
-  for (int32_t s = 1; s <= 5; ++s) {
+  for (int32_t s = 5; s >= 1; --s) {
     r.runs[static_cast<std::size_t>(s - 1)].scheme = s;
     if (options.schemes[static_cast<std::size_t>(s - 1)]) tasks.push_back(s);
   }
