@@ -32,6 +32,18 @@ const char* RunEndText(RunEnd end) {
 
 const char* TruthLabel(TruthKind kind) { return kind == TruthKind::Exact ? "exact" : "reference"; }
 
+const char* TruthNote(TruthKind kind) {
+  if (kind == TruthKind::Exact) {
+    return "Exact solution of the wave equation for this uniform string, from its initial "
+           "profiles joined by straight lines between the cells.";
+  }
+  return "Reference: no exact solution exists for a string whose density varies. This one "
+         "solves the same set-up on a much finer grid by a fourth-order method. Like the five "
+         "schemes it solves velocity change = d/dx (c^2 dY/dx); the physical string obeys "
+         "Rho Y_tt = d/dx (T dY/dx), which differs where the density varies. The energy shown "
+         "is the physical one, so its drift shows that difference too.";
+}
+
 namespace {
 
 // The displacement beyond which a run counts as diverged. A string that

@@ -97,6 +97,12 @@ struct ComparisonResult {
 // "exact" or "reference": the label the lab shows for the truth.
 const char* TruthLabel(TruthKind kind);
 
+// What the truth is, in a sentence or two the lab can show beside it.
+const char* TruthNote(TruthKind kind);
+
+// Blocks until every run has ended; the runs read `model` from worker
+// threads meanwhile, so a window hands over a copy of its own model and
+// goes on. `progress` is called from those threads (never two at once).
 ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions& options,
                                const ProgressFn& progress = {}, std::stop_token stop = {});
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "model/run_control.h"
@@ -203,6 +204,36 @@ TEST(Comparison, AChosenEndProbeAndSchemes) {
   }
   EXPECT_EQ(r.truth.size(), three.samples.size());
   EXPECT_EQ(r.truth[0].probeY, setup.Y[10]);
+}
+
+}  // namespace
+}  // namespace tonvale::analysis
+
+namespace tonvale::analysis {
+namespace {
+
+TEST(Comparison, ASingleCellAndARunWithoutSnapshots) {
+  // One cell: every scheme runs, and the exact solution is the cell's own
+  // standing wave.
+  const ComparisonResult one = RunComparison(testing::Loaded(1), {});
+  ASSERT_TRUE(one.refused.empty());
+  for (const SchemeRun& run : one.runs) {
+    EXPECT_NE(run.end, RunEnd::NotRun) << run.scheme;
+    EXPECT_EQ(run.samples.front().y[1], 0.01);
+  }
+  // No snapshots per period: the run is sampled at its start and its end.
+  StringModel m = testing::Loaded(51);
+  m.NPlotsPerPeriod = 0;
+  m.DtPlot = std::numeric_limits<double>::infinity();
+  m.TPlotNext = m.DtPlot;
+  const ComparisonResult r = RunComparison(m, {});
+  ASSERT_TRUE(r.refused.empty());
+  const SchemeRun& three = r.runs[2];
+  EXPECT_EQ(three.end, RunEnd::ReachedEnd);
+  ASSERT_EQ(three.samples.size(), 2u);
+  EXPECT_GE(three.samples[1].time, 2.0);
+  EXPECT_TRUE(three.periods.empty());
+  EXPECT_GT(three.samples[1].error.max, 0.0);
 }
 
 }  // namespace
