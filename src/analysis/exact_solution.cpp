@@ -8,25 +8,30 @@ ExactSolution::ExactSolution(const StringSetup& s)
     : n_(s.nGridCells),
       c_(std::sqrt(s.waveSpeedSq[1])),
       period_(2.0 * (s.nGridCells + 1)),
-      f_(s.y),
-      g_(s.vy) {
+      integralScale_(0.5 / (c_ * (n_ + 1.0))),
+      slopeScale_(c_ * (n_ + 1.0) * 0.5) {
   // The fixed ends hold neither displacement nor velocity.
-  f_.front() = f_.back() = 0.0;
-  g_.front() = g_.back() = 0.0;
-  // Integral of g in cells from cell 0 to each cell centre: trapezoids, exact
-  // for the straight pieces.
-  gIntegral_.assign(f_.size(), 0.0);
-  for (std::size_t k = 1; k < g_.size(); ++k) {
-    gIntegral_[k] = gIntegral_[k - 1] + (g_[k - 1] + g_[k]) * 0.5;
+  std::vector<double> f = s.y;
+  std::vector<double> g = s.vy;
+  f.front() = f.back() = 0.0;
+  g.front() = g.back() = 0.0;
+  const auto count = static_cast<std::size_t>(n_) + 1;
+  pieces_.resize(count);
+  double integral = 0.0;
+  for (std::size_t k = 0; k < count; ++k) {
+    PieceData& p = pieces_[k];
+    p.f = f[k];
+    p.slope = f[k + 1] - f[k];
+    p.g = g[k];
+    p.dg = g[k + 1] - g[k];
+    // Trapezoids: exact for the straight pieces.
+    p.integral = integral;
+    integral += (g[k] + g[k + 1]) * 0.5;
   }
-  const auto pieces = static_cast<std::size_t>(n_) + 1;
-  pieceSlope_.assign(pieces, 0.0);
-  nodeSlope_.assign(pieces, 0.0);
-  for (std::size_t k = 0; k < pieces; ++k) pieceSlope_[k] = f_[k + 1] - f_[k];
   // At the near end the odd extension continues piece 0 with its own slope.
-  nodeSlope_[0] = pieceSlope_[0];
-  for (std::size_t k = 1; k < pieces; ++k) {
-    nodeSlope_[k] = (pieceSlope_[k - 1] + pieceSlope_[k]) * 0.5;
+  pieces_[0].nodeSlope = pieces_[0].slope;
+  for (std::size_t k = 1; k < count; ++k) {
+    pieces_[k].nodeSlope = (pieces_[k - 1].slope + pieces_[k].slope) * 0.5;
   }
 }
 
@@ -64,21 +69,20 @@ void ExactSolution::At(double s, double shift, double& y, double& vy) const {
   if (right >= period_) right -= period_;
   const Piece a = Locate(left, n_, period_);
   const Piece b = Locate(right, n_, period_);
-  const double fa = a.sign * (f_[a.k] + pieceSlope_[a.k] * a.frac);
-  const double fb = b.sign * (f_[b.k] + pieceSlope_[b.k] * b.frac);
-  const double dga = g_[a.k + 1] - g_[a.k];
-  const double dgb = g_[b.k + 1] - g_[b.k];
-  const double ga = a.sign * (g_[a.k] + dga * a.frac);
-  const double gb = b.sign * (g_[b.k] + dgb * b.frac);
-  const double ia = gIntegral_[a.k] + (g_[a.k] + dga * (a.frac * 0.5)) * a.frac;
-  const double ib = gIntegral_[b.k] + (g_[b.k] + dgb * (b.frac * 0.5)) * b.frac;
+  const PieceData& pa = pieces_[a.k];
+  const PieceData& pb = pieces_[b.k];
+  const double fa = a.sign * (pa.f + pa.slope * a.frac);
+  const double fb = b.sign * (pb.f + pb.slope * b.frac);
+  const double ga = a.sign * (pa.g + pa.dg * a.frac);
+  const double gb = b.sign * (pb.g + pb.dg * b.frac);
+  const double ia = pa.integral + (pa.g + pa.dg * (a.frac * 0.5)) * a.frac;
+  const double ib = pb.integral + (pb.g + pb.dg * (b.frac * 0.5)) * b.frac;
   // On a cell centre the slope may jump (a corner of the profile); there
   // the velocity takes the mean of the two sides.
-  const double sa = a.frac == 0.0 ? nodeSlope_[a.k] : pieceSlope_[a.k];
-  const double sb = b.frac == 0.0 ? nodeSlope_[b.k] : pieceSlope_[b.k];
-  const double cells = n_ + 1.0;
-  y = (fa + fb) * 0.5 + (ib - ia) * 0.5 / (c_ * cells);
-  vy = (sb - sa) * (c_ * cells) * 0.5 + (gb + ga) * 0.5;
+  const double sa = a.frac == 0.0 ? pa.nodeSlope : pa.slope;
+  const double sb = b.frac == 0.0 ? pb.nodeSlope : pb.slope;
+  y = (fa + fb) * 0.5 + (ib - ia) * integralScale_;
+  vy = (sb - sa) * slopeScale_ + (gb + ga) * 0.5;
 }
 
 void ExactSolution::Evaluate(double t, std::span<double> y, std::span<double> vy) const {

@@ -40,10 +40,20 @@ class ExactSolution {
 
   int32_t n_ = 0;
   double c_ = 0.0;
-  double period_ = 0.0;                    // 2(N+1) cells
-  std::vector<double> f_, g_, gIntegral_;  // cells 0..N+1
-  std::vector<double> pieceSlope_;         // f(k+1) - f(k), k = 0..N
-  std::vector<double> nodeSlope_;          // mean of the two pieces' slopes at cell k, 0..N
+  double period_ = 0.0;         // 2(N+1) cells
+  double integralScale_ = 0.0;  // 1/(2c) with the integral in cells: 1 / (2c(N+1))
+  double slopeScale_ = 0.0;     // c/2 with slopes per cell: c(N+1)/2
+  // Everything about the straight piece from cell k to cell k+1 that the
+  // formula reads, side by side so that one look-up fetches it (k = 0..N).
+  struct PieceData {
+    double f;          // f at cell k
+    double slope;      // f(k+1) - f(k)
+    double nodeSlope;  // mean of the slopes on both sides of cell k
+    double g;          // g at cell k
+    double dg;         // g(k+1) - g(k)
+    double integral;   // integral of g from cell 0 to cell k, in cells
+  };
+  std::vector<PieceData> pieces_;
 };
 
 }  // namespace tonvale::analysis
