@@ -31,7 +31,12 @@ void BM_Comparison(benchmark::State& state) {
   }
   state.SetLabel("N=" + std::to_string(state.range(0)) + ", 5 schemes, to TEnd=2");
 }
-BENCHMARK(BM_Comparison)->Arg(501)->Arg(5001)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Comparison)
+    ->Arg(501)
+    ->Arg(5001)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // An uneven string: the comparison with its reference solve.
 void BM_ComparisonWithReference(benchmark::State& state) {
@@ -43,7 +48,11 @@ void BM_ComparisonWithReference(benchmark::State& state) {
     benchmark::DoNotOptimize(r.truth.back().y[1]);
   }
 }
-BENCHMARK(BM_ComparisonWithReference)->Arg(501)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ComparisonWithReference)
+    ->Arg(501)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The convergence runs of the start-up set-up: 501, 1003 and 2007 cells.
 void BM_Convergence(benchmark::State& state) {
@@ -53,7 +62,11 @@ void BM_Convergence(benchmark::State& state) {
     benchmark::DoNotOptimize(r.schemes[2].orderRms.data());
   }
 }
-BENCHMARK(BM_Convergence)->Arg(501)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Convergence)
+    ->Arg(501)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_ExactSolution(benchmark::State& state) {
   const int32_t n = static_cast<int32_t>(state.range(0));
