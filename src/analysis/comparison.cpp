@@ -158,8 +158,9 @@ int32_t ProbeCellFor(const StringModel& m, int32_t asked) {
 }
 
 std::string Refusal(const StringModel& m, const ComparisonOptions& o, double end) {
-  if (m.NGridCells < 1 || m.NGridCells > m.NGridCellsLimit)
+  if (m.NGridCells < 1 || m.NGridCells > m.NGridCellsLimit) {
     return "the grid size is outside 1..5001";
+  }
   if (!(o.courantFactor >= kSmallestCourantFactor && o.courantFactor <= kLargestCourantFactor)) {
     return "the Courant factor is outside 0.05..1.5";
   }
@@ -243,8 +244,9 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
   r.probeCell = ProbeCellFor(model, options.probeCell);
   r.scale = LargestDisplacement(setup);
   r.truthKind = IsUniform(setup) ? TruthKind::Exact : TruthKind::Reference;
-  r.referenceRefinement =
-      options.referenceRefinement > 0 ? options.referenceRefinement : ReferenceRefinement(n);
+  r.referenceRefinement = options.referenceRefinement > 0
+                              ? std::min(options.referenceRefinement, kLargestRefinement)
+                              : ReferenceRefinement(n);
 
   // The costliest schemes first (5 takes a square root per cell, 3 and 4
   // smooth), so that two threads finish together; scheme 1 usually stops early.
@@ -296,8 +298,6 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
   std::vector<double> times;
   if (longest) {
     for (const Sample& s : longest->samples) times.push_back(s.time);
-  }
-  if (longest) {
     r.dt = longest->dt;
     r.courantNumber = longest->courantNumber;
   }

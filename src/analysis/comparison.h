@@ -23,6 +23,8 @@ inline constexpr double kLargestCourantFactor = 1.5;
 // A run stops once a displacement exceeds this many times the largest
 // displacement at the start.
 inline constexpr double kDivergenceFactor = 1e6;
+// The finest reference a caller may ask for, in fine cells per cell.
+inline constexpr int32_t kLargestRefinement = 64;
 
 struct ComparisonOptions {
   double courantFactor = kWindowCourantFactor;
@@ -30,7 +32,7 @@ struct ComparisonOptions {
   int32_t probeCell = 0;  // 0: the model's selected cell MSelected
   std::array<bool, 5> schemes{true, true, true, true, true};
   int32_t threads = 2;              // one scheme per task; the results do not depend on it
-  int32_t referenceRefinement = 0;  // 0: chosen by ReferenceRefinement
+  int32_t referenceRefinement = 0;  // 0: chosen by ReferenceRefinement; at most kLargestRefinement
   bool keepProfiles = true;         // keep Y and VY of every cell at every sample
 };
 
