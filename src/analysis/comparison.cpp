@@ -185,7 +185,7 @@ void FillTruthSample(Sample& s, const StringSetup& setup, int32_t probe, double 
 
 SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFactor, double endTime,
                     int32_t probeCell, bool keepProfiles,
-                    const std::function<void(double)>& progress, std::stop_token stop) {
+                    const std::function<void(double)>& progress, const std::stop_token& stop) {
   SchemeRun run;
   run.scheme = scheme;
   const StringSetup setup = SetupOf(model);
@@ -229,7 +229,7 @@ SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFact
 }
 
 ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions& options,
-                               const ProgressFn& progress, std::stop_token stop) {
+                               const ProgressFn& progress, const std::stop_token& stop) {
   ComparisonResult r;
   const double end = options.endTime == 0.0 ? model.TEnd : options.endTime;
   r.refused = Refusal(model, options, end);

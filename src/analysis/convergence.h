@@ -68,6 +68,6 @@ struct ConvergenceOptions {
 };
 
 ConvergenceResult RunConvergence(const StringModel& model, const ConvergenceOptions& options,
-                                 const ProgressFn& progress = {}, std::stop_token stop = {});
+                                 const ProgressFn& progress = {}, const std::stop_token& stop = {});
 
 }  // namespace tonvale::analysis

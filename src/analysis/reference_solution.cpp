@@ -13,6 +13,9 @@ namespace {
 
 constexpr int32_t kGhost = 3;  // nodes beyond each end that the stencils read
 
+// Where node (or face) j lives in an array that starts kGhost before node 0.
+inline std::size_t Slot(int32_t j) { return static_cast<std::size_t>(int64_t{j} + kGhost); }
+
 // The wave equation on the fine grid. Arrays of nodes are stored with kGhost
 // extra nodes on each side.
 class FineString {
@@ -21,7 +24,7 @@ class FineString {
       : nodes_(refinement * (s.nGridCells + 1)), h_(1.0 / nodes_) {
     // c^2 at the faces j + 1/2, j = -kGhost..nodes_ + kGhost - 1, even about the ends.
     const double r = refinement;
-    c2_.assign(static_cast<std::size_t>(nodes_ + 2 * kGhost), 0.0);
+    c2_.assign(Slot(nodes_ + kGhost), 0.0);
     cmax_ = 0.0;
     for (int32_t j = -kGhost; j < nodes_ + kGhost; ++j) {
       int32_t m = j;
@@ -31,7 +34,7 @@ class FineString {
       const auto k = static_cast<std::size_t>(at);
       const double frac = at - static_cast<double>(k);
       const double v = s.waveSpeedSq[k] + (s.waveSpeedSq[k + 1] - s.waveSpeedSq[k]) * frac;
-      c2_[static_cast<std::size_t>(j + kGhost)] = v;
+      c2_[Slot(j)] = v;
       cmax_ = std::max(cmax_, std::sqrt(v));
     }
     flux_.assign(c2_.size(), 0.0);
@@ -40,7 +43,7 @@ class FineString {
   int32_t Nodes() const { return nodes_; }
   double H() const { return h_; }
   double CMax() const { return cmax_; }
-  std::size_t Size() const { return static_cast<std::size_t>(nodes_ + 1 + 2 * kGhost); }
+  std::size_t Size() const { return Slot(nodes_ + 1 + kGhost); }
 
   // a = d/dx (c^2 dy/dx) at the inner nodes; y's ghost nodes are set here.
   void Accelerate(std::vector<double>& y, std::vector<double>& a) {
@@ -78,24 +81,24 @@ class FineString {
 std::vector<ReferenceState> SolveReference(const StringSetup& s, int32_t refinement,
                                            std::span<const double> times,
                                            const std::function<void(double)>& progress,
-                                           std::stop_token stop) {
+                                           const std::stop_token& stop) {
   FineString fine(s, refinement);
   const int32_t nodes = fine.Nodes();
   const std::size_t size = fine.Size();
   std::vector<double> y(size, 0.0), v(size, 0.0);
   for (int32_t j = 0; j <= nodes; ++j) {
-    const auto k = static_cast<std::size_t>(j + kGhost);
+    const std::size_t k = Slot(j);
     y[k] = ProfileAt(s.y, j, nodes - 1);
     v[k] = ProfileAt(s.vy, j, nodes - 1);
   }
-  y[kGhost] = y[static_cast<std::size_t>(nodes + kGhost)] = 0.0;
-  v[kGhost] = v[static_cast<std::size_t>(nodes + kGhost)] = 0.0;
+  y[Slot(0)] = y[Slot(nodes)] = 0.0;
+  v[Slot(0)] = v[Slot(nodes)] = 0.0;
 
   std::vector<double> ky1(size), kv1(size), ky2(size), kv2(size), ky3(size), kv3(size), ky4(size),
       kv4(size), yt(size), vt(size);
   const double dtMax = fine.CMax() > 0.0 ? 0.5 * fine.H() / fine.CMax() : 0.0;
-  const std::size_t lo = kGhost + 1;
-  const std::size_t hi = static_cast<std::size_t>(kGhost + nodes - 1);
+  const std::size_t lo = Slot(1);
+  const std::size_t hi = Slot(nodes - 1);
 
   auto rk4 = [&](double dt) {
     // k1

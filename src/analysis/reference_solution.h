@@ -42,7 +42,7 @@ struct ReferenceState {
 std::vector<ReferenceState> SolveReference(const StringSetup& s, int32_t refinement,
                                            std::span<const double> times,
                                            const std::function<void(double)>& progress = {},
-                                           std::stop_token stop = {});
+                                           const std::stop_token& stop = {});
 
 // The reference at the centres of cells 0..n+1 of a grid of n cells whose
 // cells lie on fine nodes (n+1 divides refinement (N+1)).

@@ -22,6 +22,6 @@ struct MeasuredLimit {
 // beyond a million times the start, or a value that is no longer finite).
 MeasuredLimit MeasureStabilityLimit(const StringModel& model, int32_t scheme, double endTime,
                                     double from = 0.05, double to = 1.5, double tolerance = 1e-3,
-                                    std::stop_token stop = {});
+                                    const std::stop_token& stop = {});
 
 }  // namespace tonvale::analysis
