@@ -73,6 +73,15 @@ bool SnapshotInStore(const StringModel& m, int32_t k) {
          m.StoredRho.hi() >= m.NGridCells + 1;
 }
 
+void LoadStoredSnapshot(StringModel& m, int32_t k) {
+  const int32_t first = k * (m.NGridCells + 2);
+  for (int32_t i = 0; i <= m.NGridCells + 1; ++i) {
+    m.Y[i] = m.StoredY[first + i];
+    m.Rho[i] = m.StoredRho[i];
+    m.VY[i] = m.StoredVY[first + i];
+  }
+}
+
 bool StoreEmptied(const StringModel& m) {
   for (int32_t i = 0; i <= m.NGridCells + 1 && i <= m.StoredRho.hi(); ++i) {
     if (m.StoredRho[i] != 0.0f) return false;

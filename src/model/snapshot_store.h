@@ -25,6 +25,10 @@ void UpdateStoreSlots(StringModel& m);
 // Whether snapshot k is held in the store, so that a reader may read it.
 bool SnapshotInStore(const StringModel& m, int32_t k);
 
+// Copies snapshot k (which must be held in the store) into the profiles Y,
+// Rho and VY of cells 0..N+1, as the browser shows it.
+void LoadStoredSnapshot(StringModel& m, int32_t k);
+
 // Whether the store was emptied (by a rebuild) since it last took a
 // snapshot: a captured density is never 0, so a density profile of zeros
 // means the store holds no snapshot at all, whatever NStoredStates counts.
