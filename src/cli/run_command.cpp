@@ -220,7 +220,9 @@ int Run(const RunOptions& o, Streams& io) {
 
   Progress progress(io.err, io.errIsTerminal, o.quiet);
   const auto interrupted = [&] {
-    io.err << "\ntonvale: interrupted; no output was written that was not complete.\n";
+    // The progress bar's line is ended first.
+    if (io.errIsTerminal && !o.quiet) io.err << "\n";
+    io.err << "tonvale: interrupted; no output file is left half-written.\n";
     return kExitInterrupted;
   };
   window.Begin();
