@@ -77,6 +77,10 @@ Decision Decide(const std::vector<std::string>& args, Streams& io) {
   const std::string& first = args[0];
 
   if (first == "run") {
+    if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+      io.out << RunHelp();
+      return Exit(kExitSuccess);
+    }
     std::string error;
     const std::optional<RunOptions> options =
         ParseRunArguments(std::vector<std::string>(args.begin() + 1, args.end()), error);

@@ -48,6 +48,7 @@ TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
       {{"-h"}, "Usage: tonvale [FILE]"},
       {{"help"}, "Usage: tonvale [FILE]"},
       {{"help", "run"}, "Usage: tonvale run [SETUP] [options]"},
+      {{"run", "--help"}, "Usage: tonvale run [SETUP] [options]"},
       {{"--version"}, "tonvale "},
   };
   for (const auto& c : cases) {
