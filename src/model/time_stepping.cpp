@@ -291,7 +291,7 @@ int32_t StepsPerTick(int32_t nGridCells) { return std::max(1, nGridCells / 100);
 
 bool IsKnownScheme(int32_t scheme) { return scheme >= 1 && scheme <= 5; }
 
-void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel) {
+void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel, double courantFactor) {
   if (m.TickInProgress) return;
   TickGuard guard(m.TickInProgress);
 
@@ -315,7 +315,7 @@ void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel) {
   }
 
   // With every face speed 0 the quotient is infinite and the clamp takes over.
-  m.Dt = ((m.X[2] - m.X[1]) * 0.5) / cmax;
+  m.Dt = ((m.X[2] - m.X[1]) * courantFactor) / cmax;
   if (m.Dt > m.DtPlot) m.Dt = m.DtPlot;
 
   if (!IsKnownScheme(scheme)) {

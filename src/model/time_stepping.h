@@ -21,6 +21,12 @@ int32_t StepsPerTick(int32_t nGridCells);
 // Whether a scheme number names one of the five difference schemes.
 bool IsKnownScheme(int32_t scheme);
 
-void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel = StepKernel::Fused);
+// The window's time step is half the time a wave takes to cross a cell at the
+// fastest face speed. The scheme lab varies that fraction to find where each
+// scheme stops being stable; the window always runs at this one.
+inline constexpr double kWindowCourantFactor = 0.5;
+
+void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel = StepKernel::Fused,
+                 double courantFactor = kWindowCourantFactor);
 
 }  // namespace tonvale
