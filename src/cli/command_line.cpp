@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/compare_command.h"
 #include "cli/interrupt.h"
 #include "cli/run_command.h"
 
@@ -25,7 +26,8 @@ const std::string& Usage() {
   static const std::string text =
       "Usage: tonvale [FILE]\n"
       "       tonvale run [SETUP] [options]\n"
-      "       tonvale help [run]\n"
+      "       tonvale compare [SETUP] [options]\n"
+      "       tonvale help [run | compare]\n"
       "       tonvale --help | --version\n"
       "\n"
       "Without a command, opens the window; with FILE, the window reads that\n"
@@ -33,6 +35,8 @@ const std::string& Usage() {
       "\n"
       "Commands:\n"
       "  run     run a set-up to its end without a window and write its files\n"
+      "  compare run a set-up under all five schemes and compare them with the\n"
+      "          exact solution\n"
       "  help    show this text, or the help of a command\n"
       "\n"
       "Exit codes: 0 success, 2 bad usage, 3 a refused setup file,\n"
@@ -70,6 +74,34 @@ const std::string& RunHelp() {
   return text;
 }
 
+const std::string& CompareHelp() {
+  static const std::string text =
+      "Usage: tonvale compare [SETUP] [options]\n"
+      "\n"
+      "Reads SETUP as Read Setup does (without SETUP: the set-up the window\n"
+      "starts with; - reads standard input) and runs it under each of the five\n"
+      "difference schemes, on copies, to its end time.  Prints per scheme the\n"
+      "time step and Courant number, whether the scheme is stable there, the\n"
+      "largest error after one period and at the end (against the exact\n"
+      "solution of a uniform string, or a reference solve otherwise, relative\n"
+      "to the largest starting displacement) and the energy drift.\n"
+      "\n"
+      "Options:\n"
+      "  --courant F             Courant factor, 0.05 to 1.5 (the window runs 0.5)\n"
+      "  --end T                 end time, above 0 (default: the set-up's)\n"
+      "  --order                 also the observed order of accuracy, from runs on\n"
+      "                          grids whose cells line up with the set-up's\n"
+      "  --csv OUT               the time series in long form:\n"
+      "                          scheme,time,error_max,error_rms,energy,kinetic,potential\n"
+      "  --json OUT              the summary as JSON\n"
+      "  -q, --quiet             no progress and no messages on standard error\n"
+      "  --                      ends the options\n"
+      "\n"
+      "- as OUT is standard output (for one of them; the table then goes to\n"
+      "standard error).  Exit codes as for run.\n";
+  return text;
+}
+
 std::string VersionText() { return std::string("tonvale ") + TONVALE_VERSION + "\n"; }
 
 Decision Decide(const std::vector<std::string>& args, Streams& io) {
@@ -88,6 +120,18 @@ Decision Decide(const std::vector<std::string>& args, Streams& io) {
     InstallInterruptHandlers();
     return Exit(Run(*options, io));
   }
+  if (first == "compare") {
+    if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+      io.out << CompareHelp();
+      return Exit(kExitSuccess);
+    }
+    std::string error;
+    const std::optional<CompareOptions> options =
+        ParseCompareArguments(std::vector<std::string>(args.begin() + 1, args.end()), error);
+    if (!options) return Exit(UsageError(io, error, CompareHelp()));
+    InstallInterruptHandlers();
+    return Exit(Compare(*options, io));
+  }
   if (first == "help") {
     if (args.size() == 1) {
       io.out << Usage();
@@ -95,6 +139,10 @@ Decision Decide(const std::vector<std::string>& args, Streams& io) {
     }
     if (args.size() == 2 && args[1] == "run") {
       io.out << RunHelp();
+      return Exit(kExitSuccess);
+    }
+    if (args.size() == 2 && args[1] == "compare") {
+      io.out << CompareHelp();
       return Exit(kExitSuccess);
     }
     return Exit(UsageError(io, "no help for '" + args[1] + "'", Usage()));

@@ -1,6 +1,6 @@
 #pragma once
-// The command line: `tonvale run`, `tonvale help`, --help and --version run
-// here without a window; `tonvale [FILE]` opens the window.
+// The command line: `tonvale run`, `tonvale compare`, `tonvale help`, --help
+// and --version run here without a window; `tonvale [FILE]` opens the window.
 
 #include <iosfwd>
 #include <optional>
@@ -40,6 +40,7 @@ Decision Decide(const std::vector<std::string>& args, Streams& io);
 // The usage of the program and of `run`.
 const std::string& Usage();
 const std::string& RunHelp();
+const std::string& CompareHelp();
 
 // "tonvale " and the version.
 std::string VersionText();

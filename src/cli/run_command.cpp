@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/command_io.h"
 #include "cli/headless_window.h"
 #include "cli/interrupt.h"
 #include "cli/progress.h"
@@ -18,50 +19,6 @@
 
 namespace tonvale::cli {
 namespace {
-
-// A setup file is far smaller; the reader reads no more of a file either.
-constexpr std::size_t kSetupBytesMax = 64u << 20;
-
-// Messages of the program use CR LF inside; a terminal and a log want LF.
-std::string WithLf(std::string text) {
-  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
-    text.erase(at, 1);
-  }
-  return text;
-}
-
-std::string ReadAll(std::istream& in) {
-  std::string text;
-  char chunk[64 * 1024];
-  while (text.size() < kSetupBytesMax && in.read(chunk, sizeof chunk))
-    text.append(chunk, sizeof chunk);
-  if (text.size() < kSetupBytesMax) text.append(chunk, static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kSetupBytesMax) text.resize(kSetupBytesMax);
-  return text;
-}
-
-class StreamSink final : public TextSink {
- public:
-  explicit StreamSink(std::ostream& out) : out_(out) {}
-  bool Write(std::string_view text) override {
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-    return static_cast<bool>(out_);
-  }
-
- private:
-  std::ostream& out_;
-};
-
-// Stops a file being written as soon as a signal asks the run to end; the
-// safe save then removes its temporary file.
-class InterruptibleSink final : public TextSink {
- public:
-  explicit InterruptibleSink(TextSink& sink) : sink_(sink) {}
-  bool Write(std::string_view text) override { return !Interrupted() && sink_.Write(text); }
-
- private:
-  TextSink& sink_;
-};
 
 // The value of a number option by the rules of its field, or a reason.
 std::string CheckScheme(const std::string& text) {
@@ -181,9 +138,7 @@ std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args
     error = "--cells cannot be given with a setup file, which sets the grid itself";
     return std::nullopt;
   }
-  int toStdout = 0;
-  for (const auto* out : {&o.plotFile, &o.csv, &o.setupOut}) toStdout += (*out && **out == "-");
-  if (toStdout > 1) {
+  if (OutputsToStdout({&o.plotFile, &o.csv, &o.setupOut}) > 1) {
     error = "only one output can go to standard output (-)";
     return std::nullopt;
   }
@@ -198,15 +153,7 @@ int Run(const RunOptions& o, Streams& io) {
   HeadlessWindow window(m, message);
   window.Load();
 
-  if (o.setup) {
-    const SetupReading reading = *o.setup == "-" ? ParseSetup(ReadAll(io.in), m.NGridCellsLimit)
-                                                 : ReadSetupFile(*o.setup, m.NGridCellsLimit);
-    if (!reading.Data) {
-      io.err << WithLf(reading.Message) << "\n";
-      return kExitRefusedSetup;
-    }
-    window.ApplySetup(*reading.Data);
-  }
+  if (const int code = ReadSetupInto(window, m, o.setup, io); code != kExitSuccess) return code;
   // The options go through the fields' own rules, as typed into them.
   if (o.cells) window.TakeGridCellsText(*o.cells);
   if (o.periods) TakePeriods(m, *o.periods);
@@ -219,12 +166,7 @@ int Run(const RunOptions& o, Streams& io) {
   }
 
   Progress progress(io.err, io.errIsTerminal, o.quiet);
-  const auto interrupted = [&] {
-    // The progress bar's line is ended first.
-    if (io.errIsTerminal && !o.quiet) io.err << "\n";
-    io.err << "tonvale: interrupted; no output file is left half-written.\n";
-    return kExitInterrupted;
-  };
+  const auto interrupted = [&] { return ReportInterrupted(io, io.errIsTerminal && !o.quiet); };
   window.Begin();
   while (window.Tick()) {
     if (Interrupted()) return interrupted();
@@ -245,28 +187,7 @@ int Run(const RunOptions& o, Streams& io) {
   };
   for (const Output& out : outputs) {
     if (!out.name) continue;
-    if (Interrupted()) return interrupted();
-    if (*out.name == "-") {
-      StreamSink stream(io.out);
-      InterruptibleSink sink(stream);
-      const bool written = out.write(sink);
-      io.out.flush();
-      if (Interrupted()) return interrupted();
-      if (!written || !io.out) {
-        io.err << "tonvale: standard output could not be written.\n";
-        return kExitSaveFailed;
-      }
-      continue;
-    }
-    const SaveResult saved = SaveTextFile(std::filesystem::path(*out.name), [&out](TextSink& file) {
-      InterruptibleSink sink(file);
-      return out.write(sink);
-    });
-    if (Interrupted()) return interrupted();
-    if (!saved.Saved) {
-      io.err << WithLf(saved.Message) << "\n";
-      return kExitSaveFailed;
-    }
+    if (const int code = WriteOutput(*out.name, out.write, io); code != kExitSuccess) return code;
   }
   return kExitSuccess;
 }
