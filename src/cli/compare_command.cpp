@@ -101,9 +101,13 @@ void PrintTable(std::ostream& out, const ComparisonResult& r,
     out << line << RunText(run) << "\n";
   }
   if (convergence != nullptr) {
-    out << "\nOrders from the largest error over each run on the grids";
-    for (int32_t n : convergence->grids.cells) out << " " << IntText(n);
-    out << " (the finest pair shown).  " << convergence->grids.why << "\n";
+    out << "\nOrders from the largest error over each run, for the finest pair of the grids";
+    const char* sep = " ";
+    for (int32_t n : convergence->grids.cells) {
+      out << sep << IntText(n);
+      sep = ", ";
+    }
+    out << " (" << convergence->grids.why << ").\n";
   }
 }
 

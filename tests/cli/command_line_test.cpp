@@ -49,6 +49,8 @@ TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
       {{"help"}, "Usage: tonvale [FILE]"},
       {{"help", "run"}, "Usage: tonvale run [SETUP] [options]"},
       {{"run", "--help"}, "Usage: tonvale run [SETUP] [options]"},
+      {{"help", "compare"}, "Usage: tonvale compare [SETUP] [options]"},
+      {{"compare", "-h"}, "Usage: tonvale compare [SETUP] [options]"},
       {{"--version"}, "tonvale "},
   };
   for (const auto& c : cases) {
