@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
+#include "model/numbers.h"
 #include "model/snapshot_store.h"
 
 namespace tonvale {
@@ -15,6 +17,23 @@ constexpr std::size_t kNumberRoom = 40;
 
 bool NeedsQuotes(std::string_view text) {
   return text.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+// Writes the shortest text that reads back to the value; returns its length.
+// to_chars spells the values that are no finite number "inf", "-inf" and
+// "nan" (or "-nan"); one spelling for every NaN reads back everywhere.
+std::size_t PutNumber(char* at, double value) {
+  if (std::isnan(value)) {
+    std::memcpy(at, "nan", 3);
+    return 3;
+  }
+  return static_cast<std::size_t>(std::to_chars(at, at + kNumberRoom, value).ptr - at);
+}
+
+// The text of one number as a field, formatted once.
+std::string NumberText(double v) {
+  char buf[kNumberRoom];
+  return std::string(buf, PutNumber(buf, v));
 }
 
 }  // namespace
@@ -79,18 +98,16 @@ void CsvWriter::Integer(int64_t value) {
 
 void CsvWriter::Number(double value) {
   Separate();
-  char* at = Reserve(kNumberRoom);
-  // to_chars spells the values that are no finite number "inf", "-inf" and
-  // "nan" (or "-nan"); one spelling for every NaN reads back everywhere.
-  if (std::isnan(value)) {
-    std::memcpy(at, "nan", 3);
-    used_ += 3;
-    return;
-  }
-  used_ += static_cast<std::size_t>(std::to_chars(at, at + kNumberRoom, value).ptr - at);
+  used_ += PutNumber(Reserve(kNumberRoom), value);
 }
 
 void CsvWriter::Empty() { Separate(); }
+
+void CsvWriter::Verbatim(std::string_view text) {
+  Separate();
+  std::memcpy(Reserve(text.size()), text.data(), text.size());
+  used_ += text.size();
+}
 
 void CsvWriter::EndRow() {
   *Reserve(1) = '\n';
@@ -107,20 +124,28 @@ bool WriteSnapshotsCsv(const StringModel& m, TextSink& sink) {
   CsvWriter out(sink);
   out.Line(kSnapshotHeader);
   const int32_t n = m.NGridCells;
-  if (!StoreEmptied(m)) {
-    for (int32_t k = 0; k < m.NStoredStates && k < kStoredTimeEntries; ++k) {
-      if (!SnapshotInStore(m, k)) break;
-      const int32_t first = k * (n + 2);
-      for (int32_t i = 0; i <= n + 1; ++i) {
-        out.Integer(k);
-        out.Number(m.StoredTime[k]);
-        out.Integer(i);
-        out.Number(m.X[i]);
-        out.Number(m.StoredY[first + i]);
-        out.Number(m.StoredRho[i]);
-        out.Number(m.StoredVY[first + i]);
-        out.EndRow();
-      }
+  if (StoreEmptied(m)) return out.Finish();
+  // The cell number, its position and its density are the same in every
+  // snapshot: they are formatted once.
+  std::vector<std::string> cellFields(static_cast<std::size_t>(n) + 2);
+  std::vector<std::string> densities(static_cast<std::size_t>(n) + 2);
+  for (int32_t i = 0; i <= n + 1; ++i) {
+    cellFields[static_cast<std::size_t>(i)] = IntText(i) + "," + NumberText(m.X[i]);
+    densities[static_cast<std::size_t>(i)] = NumberText(m.StoredRho[i]);
+  }
+  for (int32_t k = 0; k < m.NStoredStates && k < kStoredTimeEntries; ++k) {
+    if (!SnapshotInStore(m, k)) break;
+    const std::string snapshot = IntText(k) + "," + NumberText(m.StoredTime[k]);
+    const float* y = m.StoredY.At(k * (n + 2));
+    const float* vy = m.StoredVY.At(k * (n + 2));
+    for (int32_t i = 0; i <= n + 1; ++i) {
+      const auto c = static_cast<std::size_t>(i);
+      out.Verbatim(snapshot);
+      out.Verbatim(cellFields[c]);
+      out.Number(y[i]);
+      out.Verbatim(densities[c]);
+      out.Number(vy[i]);
+      out.EndRow();
     }
   }
   return out.Finish();

@@ -39,6 +39,9 @@ class CsvWriter {
   void Number(double value);
   // A field with nothing in it.
   void Empty();
+  // A field given as text that needs no quotes, such as a number formatted
+  // once and written many times.
+  void Verbatim(std::string_view text);
 
   void EndRow();
 
