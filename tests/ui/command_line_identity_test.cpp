@@ -109,6 +109,10 @@ const SetupCase kSetups[] = {
     // show the peak beyond the plot range: their handlers widen the range
     // during the run, which the plot file's header shows.
     {"scheme3-boxes-widen", Setup(3, 401, 2.0, 20, {{201, 0.0000016, 1.0, 0.0}})},
+    // Rows out of order and a cell given twice: applied in file order.
+    {"scheme2-unordered",
+     Setup(2, 250, 1.0, 25,
+           {{200, 0.004, 1.5, 0.0}, {40, -0.002, 1.0, 0.001}, {200, 0.006, 0.8, 0.0}})},
 };
 
 TEST_F(CommandLineIdentityTest, RunWritesThePlotFileTheWindowWrites) {
