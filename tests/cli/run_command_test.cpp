@@ -214,6 +214,18 @@ TEST_F(RunCommandTest, MessagesOfTheSetupGoToStandardErrorUnlessQuiet) {
 }
 
 #ifdef TONVALE_PROGRAM
+// Whether the process has a handler for the signal (Linux: SigCgt in its
+// status, a mask in hexadecimal with bit n-1 for signal n).
+bool Catches(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("SigCgt:", 0) != 0) continue;
+    const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+    return (mask >> (signal - 1)) & 1u;
+  }
+  return false;
+}
+
 // SIGINT and SIGTERM end a long run with exit code 5 and no file left.
 TEST_F(RunCommandTest, InterruptedRunLeavesNoFileBehind) {
   fs::remove(out);
@@ -226,7 +238,11 @@ TEST_F(RunCommandTest, InterruptedRunLeavesNoFileBehind) {
               static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The signal is sent once the program catches it, in the middle of the run.
+    for (int wait = 0; wait < 1000 && !Catches(child, signal); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_EQ(::kill(child, signal), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
