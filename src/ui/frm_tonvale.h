@@ -123,6 +123,11 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   // Window events.
   void Form_Load();
 
+  // What Read Setup does once the dialog has named a file: the file is read
+  // and checked, then applied through the fields; a refused file is
+  // reported in a message box and changes nothing.
+  void ReadSetupFrom(const std::string& fileName);
+
   // Handlers, one per control event.
   void txtDisplacement_Change();
   void txtDensity_Change();

@@ -47,8 +47,11 @@ void frmTonvale::cmdWritePlotFile_Click() {
 void frmTonvale::cmdReadSetUp_Click() {
   PrepareDialog(*CommonDialog1);
   if (!CommonDialog1->ShowOpen()) return;
-  const SetupReading reading =
-      ReadSetupFile(std::filesystem::path(CommonDialog1->FileName), m.NGridCellsLimit);
+  ReadSetupFrom(CommonDialog1->FileName);
+}
+
+void frmTonvale::ReadSetupFrom(const std::string& fileName) {
+  const SetupReading reading = ReadSetupFile(std::filesystem::path(fileName), m.NGridCellsLimit);
   if (!reading.Data) {
     platform.ShowMessage(reading.Message);
     return;
