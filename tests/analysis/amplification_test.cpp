@@ -13,8 +13,8 @@
 namespace tonvale::analysis {
 namespace {
 
-using testing::Loaded;
-using testing::SetSineMode;
+using test::Loaded;
+using test::SetSineMode;
 
 TEST(Amplification, AtTheWindowsFactorOnlySchemeOneIsUnstable) {
   for (int32_t scheme = 1; scheme <= 5; ++scheme) {

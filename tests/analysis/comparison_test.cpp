@@ -14,8 +14,8 @@
 namespace tonvale::analysis {
 namespace {
 
-using testing::Loaded;
-using testing::Uneven;
+using test::Loaded;
+using test::Uneven;
 
 // The window's run of the model: Begin, then ticks until the run ends,
 // which pauses it.
@@ -215,14 +215,14 @@ namespace {
 TEST(Comparison, ASingleCellAndARunWithoutSnapshots) {
   // One cell: every scheme runs, and the exact solution is the cell's own
   // standing wave.
-  const ComparisonResult one = RunComparison(testing::Loaded(1), {});
+  const ComparisonResult one = RunComparison(test::Loaded(1), {});
   ASSERT_TRUE(one.refused.empty());
   for (const SchemeRun& run : one.runs) {
     EXPECT_NE(run.end, RunEnd::NotRun) << run.scheme;
     EXPECT_EQ(run.samples.front().y[1], 0.01);
   }
   // No snapshots per period: the run is sampled at its start and its end.
-  StringModel m = testing::Loaded(51);
+  StringModel m = test::Loaded(51);
   m.NPlotsPerPeriod = 0;
   m.DtPlot = std::numeric_limits<double>::infinity();
   m.TPlotNext = m.DtPlot;

@@ -8,9 +8,9 @@
 namespace tonvale::analysis {
 namespace {
 
-using testing::Loaded;
-using testing::SetSineMode;
-using testing::Uneven;
+using test::Loaded;
+using test::SetSineMode;
+using test::Uneven;
 
 TEST(Convergence, GridsLineUpWithThePresentOneWithinTheLimit) {
   struct Case {

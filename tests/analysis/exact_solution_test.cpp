@@ -11,9 +11,9 @@
 namespace tonvale::analysis {
 namespace {
 
-using testing::Loaded;
-using testing::SetDensity;
-using testing::SetSineMode;
+using test::Loaded;
+using test::SetDensity;
+using test::SetSineMode;
 
 struct State {
   std::vector<double> y, vy;

@@ -12,9 +12,9 @@
 namespace tonvale::analysis {
 namespace {
 
-using testing::Loaded;
-using testing::SetSineMode;
-using testing::Uneven;
+using test::Loaded;
+using test::SetSineMode;
+using test::Uneven;
 
 std::vector<double> ReferenceAt(const StringSetup& s, int32_t refinement, double t) {
   const std::vector<double> times{0.0, t};

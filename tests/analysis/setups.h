@@ -9,7 +9,7 @@
 #include "model/string_model.h"
 #include "model/string_view.h"
 
-namespace tonvale::testing {
+namespace tonvale::test {
 
 // The model as the window has it after start-up, for n cells.
 inline StringModel Loaded(int32_t n) {
@@ -49,4 +49,4 @@ inline void SetDensity(StringModel& m, double rho) {
   RecomputeRunTiming(m);
 }
 
-}  // namespace tonvale::testing
+}  // namespace tonvale::test

@@ -3,7 +3,6 @@
 // the JSON and the table the summary; bad options are usage errors.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "cli/headless_window.h"
 #include "files/elements.h"
 #include "files/setup_file.h"
+#include "support/temp_folder.h"
 
 namespace tonvale::cli {
 namespace {
@@ -65,9 +65,7 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
 class CompareCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("tonvale-compare-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = scratch.path();
     // 99 cells, a pluck off the middle and a push: one period, 20 snapshots.
     SetupData d;
     d.NDifferenceScheme = 4;
@@ -83,8 +81,8 @@ class CompareCommandTest : public ::testing::Test {
     setup = dir / "setup.txt";
     std::ofstream(setup, std::ios::binary) << sink.text();
   }
-  void TearDown() override { fs::remove_all(dir); }
 
+  test::TempFolder scratch{"compare"};
   fs::path dir, setup;
 };
 

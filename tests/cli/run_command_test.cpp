@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "cli/command_line.h"
 #include "files/elements.h"
 #include "files/setup_file.h"
+#include "support/temp_folder.h"
 
 namespace tonvale::cli {
 namespace {
@@ -63,16 +63,14 @@ std::string SmallSetupText() {
 class RunCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("tonvale-run-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = scratch.path();
     setup = dir / "setup.txt";
     std::ofstream(setup, std::ios::binary) << SmallSetupText();
     out = dir / "out.txt";
     std::ofstream(out, std::ios::binary) << "precious";
   }
-  void TearDown() override { fs::remove_all(dir); }
 
+  test::TempFolder scratch{"run"};
   fs::path dir, setup, out;
 };
 

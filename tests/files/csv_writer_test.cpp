@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "model/run_control.h"
-#include "model/run_view.h"
+#include "support/run_view.h"
 #include "model/time_stepping.h"
 
 namespace tonvale {
@@ -43,7 +43,7 @@ StringModel RunModel(int32_t n, int32_t snapshots) {
   StringModel m;
   m.NGridCells = n;
   LoadModel(m);
-  testing::RunView view(m);
+  test::RunView view(m);
   BeginRun(m);
   for (int tick = 0; tick < 100000 && m.Paused == 0 && m.NStoredStates < snapshots; ++tick) {
     AdvanceTick(m, view);

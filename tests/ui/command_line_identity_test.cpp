@@ -3,7 +3,6 @@
 // byte; and `tonvale FILE` reads the file as Read Setup does.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QLineEdit>
 #include <QTest>
@@ -14,26 +13,25 @@
 #include "cli/command_line.h"
 #include "cli/run_command.h"
 #include "files/elements.h"
-#include "files/file_contents.h"
+#include "support/file_contents.h"
 #include "files/setup_file.h"
 #include "ui/frm_tonvale.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
 #include "ui/window_driver.h"
+#include "support/temp_folder.h"
 
 namespace tonvale {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FileContents;
+using test::FileContents;
 
 class CommandLineIdentityTest : public test::WidgetTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("tonvale-cli-identity-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    dir = scratch.path();
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   fs::path WriteSetupFile(const std::string& name, const SetupData& setup) {
     StringSink sink;
@@ -69,6 +67,7 @@ class CommandLineIdentityTest : public test::WidgetTest {
     return FileContents(path);
   }
 
+  test::TempFolder scratch{"cli-identity"};
   fs::path dir;
 };
 
