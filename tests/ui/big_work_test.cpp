@@ -1,0 +1,95 @@
+// Big work through the window: a setup file with every cell selected gives
+// the same model, surfaces and screen as drawing each figure the moment it
+// comes.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+
+#include "files/elements.h"
+#include "files/setup_file.h"
+#include "ui/frm_tonvale.h"
+#include "ui/picture_surface.h"
+#include "ui/qt_app.h"
+#include "ui/scripted_platform.h"
+#include "ui/window_driver.h"
+
+namespace tonvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BigWorkTest : public test::WidgetTest {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tonvale-big-work-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path dir;
+};
+
+std::vector<PictureSurface*> Surfaces(const frmTonvale& window) {
+  return {window.pctDisplacementPlot, window.pctDensityPlot, window.pctVelocityPlot,
+          window.pctSpaceTime};
+}
+
+TEST_F(BigWorkTest, EverySelectedCellReadGivesTheSamePicturesAsDrawingEachFigureAtOnce) {
+  // 501 cells, every one selected, on a hump with some velocity, so that
+  // the squares of neighbouring cells overlap on every plot.
+  const int32_t n = 501;
+  SetupData d;
+  d.NDifferenceScheme = 3;
+  d.NGridCells = n;
+  d.Periods = 2;
+  d.NPlotsPerPeriod = 40;
+  d.NSelected = n;
+  d.Rows.push_back({0, 0, 1, 0});
+  for (int32_t c = 1; c <= n; ++c) {
+    const double s = double(c) / (n + 1);
+    d.Rows.push_back({c, 0.04 * s * (1 - s), 1.0 + s, 0.001 * (s - 0.5)});
+  }
+  d.Rows.push_back({n + 1, 0, 1, 0});
+  StringSink sink;
+  ASSERT_TRUE(WriteSetup(d, sink));
+  const fs::path path = dir / "all.txt";
+  std::ofstream(path, std::ios::binary) << sink.text();
+
+  test::ScriptedPlatform plainPlatform;
+  frmTonvale plain{plainPlatform};
+  for (PictureSurface* s : Surfaces(plain)) s->SetDrawEachFigureAtOnce(true);
+  plain.show();
+  test::ScriptedPlatform usualPlatform;
+  frmTonvale usual{usualPlatform};
+  usual.show();
+  QApplication::processEvents();
+
+  for (auto [window, platform] : {std::pair{&plain, &plainPlatform}, {&usual, &usualPlatform}}) {
+    platform->QueueFile(path.string());
+    window->cmdReadSetUp_Click();
+    EXPECT_EQ(window->m.NSelected, n);
+    ASSERT_TRUE(platform->AllAnswersUsed());
+  }
+  // Read, before any event: the surfaces are complete whenever they are looked at.
+  EXPECT_EQ(test::ModelDifferences(plain.m, usual.m), std::vector<std::string>{});
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_TRUE(test::Picture(*Surfaces(plain)[k]) == test::Picture(*Surfaces(usual)[k])) << k;
+  }
+  EXPECT_GT(test::CountInk(*usual.pctDisplacementPlot), 1000);
+
+  // And on the screen, once the window has answered; the field with the
+  // focus of the active window would show its caret.
+  QApplication::processEvents();
+  if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+  const QImage plainScreen = plain.grab().toImage();
+  const QImage usualScreen = usual.grab().toImage();
+  EXPECT_TRUE(plainScreen == usualScreen);
+}
+
+}  // namespace
+}  // namespace tonvale
