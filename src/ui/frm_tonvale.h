@@ -233,6 +233,7 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   int frameTimer_ = 0;  // a held screen update is due when it fires
   std::vector<QObject*> controls_;
   int32_t paintDepth_ = 0;
+  bool savingFile_ = false;
   bool reapplyPending_ = false;
 };
 

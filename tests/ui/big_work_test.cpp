@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "files/elements.h"
+#include "files/file_contents.h"
 #include "files/setup_file.h"
 #include "ui/frm_tonvale.h"
 #include "ui/picture_surface.h"
@@ -89,6 +90,56 @@ TEST_F(BigWorkTest, EverySelectedCellReadGivesTheSamePicturesAsDrawingEachFigure
   const QImage plainScreen = plain.grab().toImage();
   const QImage usualScreen = usual.grab().toImage();
   EXPECT_TRUE(plainScreen == usualScreen);
+}
+
+TEST_F(BigWorkTest, APlotFileSaveShowsProgressAndACancelLeavesTheOldFile) {
+  test::ScriptedPlatform platform;
+  frmTonvale window{platform};
+  test::PasteInto(window.txtNGridCells, "2001");  // 80 blocks of 2003 rows: 12 MB
+  test::BeginRun(window);
+  for (int i = 0; i < 3; ++i) window.tmrMetronome_Timer();
+  ASSERT_GT(window.m.Time, 0.0);
+
+  const fs::path target = dir / "plot.txt";
+  std::ofstream(target, std::ios::binary) << "precious";
+  // Ticks that fall due while the file is written do not step the string.
+  int ticks = 0;
+  platform.whileProgress = [&] {
+    const double time = window.m.Time;
+    window.tmrMetronome_Timer();
+    EXPECT_EQ(window.m.Time, time);
+    ++ticks;
+  };
+  platform.QueueFile(target.string());
+  platform.QueueProgressCancel(5);
+  window.cmdWritePlotFile_Click();
+  ASSERT_EQ(platform.Progresses().size(), 1u);
+  EXPECT_EQ(platform.Progresses()[0].label, "Writing the plot file " + target.string());
+  EXPECT_EQ(platform.Progresses()[0].steps, 5);
+  EXPECT_EQ(ticks, 5);
+  EXPECT_EQ(platform.Shown().size(), 1u);  // the dialog; a cancel needs no message
+  EXPECT_EQ(testing::FileContents(target), "precious");
+  std::vector<fs::path> files(fs::directory_iterator(dir), fs::directory_iterator{});
+  EXPECT_EQ(files, std::vector<fs::path>{target});
+  EXPECT_EQ(platform.BusyDepth(), 0);
+  EXPECT_GT(platform.BusyCalls(), 0);
+
+  // The run goes on after the save, and a save left to run replaces the file.
+  const double time = window.m.Time;
+  window.tmrMetronome_Timer();
+  EXPECT_GT(window.m.Time, time);
+  platform.whileProgress = nullptr;
+  platform.QueueFile(target.string());
+  window.cmdWritePlotFile_Click();
+  ASSERT_EQ(platform.Progresses().size(), 2u);
+  const auto& whole = platform.Progresses()[1];
+  EXPECT_GT(whole.steps, 40);
+  const std::string written = testing::FileContents(target);
+  // Reports come every quarter megabyte or so, up to the end.
+  EXPECT_LE(whole.lastDone, int64_t(written.size()));
+  EXPECT_GT(whole.lastDone, int64_t(written.size()) - 512 * 1024);
+  EXPECT_EQ(written.substr(0, 19), "\"NDifferenceScheme\"");
+  EXPECT_TRUE(platform.AllAnswersUsed());
 }
 
 }  // namespace
