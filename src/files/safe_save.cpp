@@ -207,7 +207,9 @@ std::string TemporaryName(const fs::path& target, int64_t pid, uint64_t random) 
 }
 
 int RemoveStaleTemporaries(const fs::path& target) {
-  const std::string prefix = "." + target.filename().string() + std::string(kTemporaryMark);
+  std::string prefix = ".";
+  prefix += target.filename().string();
+  prefix += kTemporaryMark;
   const std::string host = HostPart();
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";

@@ -142,17 +142,34 @@ void PictureSurface::PaintFigures() const {
   QRect lastFill;
   QRgb lastColour = 0;
   bool lastWasFill = false;
+  // Runs of lines, as a curve is, go to the painter together; each line is
+  // drawn as on its own.
+  std::vector<QLineF>& lines = lineRun_;
+  double left = 0, right = 0, top = 0, bottom = 0;
+  auto flushLines = [&] {
+    if (lines.empty()) return;
+    painter.drawLines(lines.data(), int(lines.size()));
+    // The painter clips in floating point; the mark holds the clipped part.
+    const QRectF bounds(QPointF(left - 1, top - 1), QPointF(right + 2, bottom + 2));
+    dirty_ |= area & bounds.toAlignedRect();
+    lines.clear();
+  };
   for (const Figure& f : figures_) {
+    if (f.kind != Figure::Kind::Line) flushLines();
     switch (f.kind) {
       case Figure::Kind::Line: {
         // The painter clips in floating point, so points far outside the
         // area still give the right visible part of the line.
         const QLineF line(PixelX(f.x1), PixelY(f.y1), PixelX(f.x2), PixelY(f.y2));
-        painter.drawLine(line);
-        const QRectF bounds = QRectF(line.p1(), line.p2()).normalized();
-        dirty_ |= area & QRectF(bounds.left() - 1, bounds.top() - 1, bounds.width() + 3,
-                                bounds.height() + 3)
-                             .toAlignedRect();
+        if (lines.empty()) {
+          left = right = line.x1();
+          top = bottom = line.y1();
+        }
+        left = std::min({left, line.x1(), line.x2()});
+        right = std::max({right, line.x1(), line.x2()});
+        top = std::min({top, line.y1(), line.y2()});
+        bottom = std::max({bottom, line.y1(), line.y2()});
+        lines.push_back(line);
         lastWasFill = false;
         break;
       }
@@ -181,6 +198,7 @@ void PictureSurface::PaintFigures() const {
       }
     }
   }
+  flushLines();
   figures_.clear();
 }
 

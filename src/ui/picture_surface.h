@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QImage>
+#include <QLineF>
 #include <QRgb>
 #include <cstdint>
 #include <memory>
@@ -119,6 +120,7 @@ class PictureSurface : public QFrame, public Surface {
   mutable QImage image_;
   mutable bool clearPending_ = false;
   mutable std::vector<Figure> figures_;
+  mutable std::vector<QLineF> lineRun_;  // kept for its room
   // Pixels of the drawing area changed since the screen was last told.
   mutable QRect dirty_;
   bool passOpen_ = false;

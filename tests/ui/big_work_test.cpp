@@ -40,7 +40,7 @@ std::vector<PictureSurface*> Surfaces(const frmTonvale& window) {
           window.pctSpaceTime};
 }
 
-TEST_F(BigWorkTest, EverySelectedCellReadGivesTheSamePicturesAsDrawingEachFigureAtOnce) {
+TEST_F(BigWorkTest, ReadingEveryCellSelectedAndRunningGiveThePicturesOfDrawingEachFigureAtOnce) {
   // 501 cells, every one selected, on a hump with some velocity, so that
   // the squares of neighbouring cells overlap on every plot.
   const int32_t n = 501;
@@ -90,6 +90,20 @@ TEST_F(BigWorkTest, EverySelectedCellReadGivesTheSamePicturesAsDrawingEachFigure
   const QImage plainScreen = plain.grab().toImage();
   const QImage usualScreen = usual.grab().toImage();
   EXPECT_TRUE(plainScreen == usualScreen);
+
+  // A run draws every tick, snapshots among them, the same way.
+  for (frmTonvale* window : {&plain, &usual}) {
+    test::BeginRun(*window);
+    for (int tick = 0; tick < 12; ++tick) {
+      window->tmrMetronome_Timer();
+      if (tick % 4 == 0) QApplication::processEvents();
+    }
+  }
+  EXPECT_GT(usual.m.NStoredStates, 1);
+  EXPECT_EQ(test::ModelDifferences(plain.m, usual.m), std::vector<std::string>{});
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_TRUE(test::Picture(*Surfaces(plain)[k]) == test::Picture(*Surfaces(usual)[k])) << k;
+  }
 }
 
 TEST_F(BigWorkTest, APlotFileSaveShowsProgressAndACancelLeavesTheOldFile) {
