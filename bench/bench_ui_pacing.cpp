@@ -128,7 +128,7 @@ pid_t StartXvfb(std::string& display) {
     ::waitpid(pid, nullptr, 0);
     return 0;
   }
-  display = ":" + std::string(number, size_t(got)).substr(0, std::string(number).find('\n'));
+  display = ':' + std::to_string(std::atoi(number));
   return pid;
 }
 

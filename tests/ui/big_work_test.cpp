@@ -1,6 +1,7 @@
-// Big work through the window: a setup file with every cell selected gives
-// the same model, surfaces and screen as drawing each figure the moment it
-// comes.
+// Big work through the window: a setup file with every cell selected, and a
+// run after it, give the same model, surfaces and screen as drawing each
+// figure the moment it comes; a long plot-file save shows its progress, can
+// be cancelled, and holds the run still.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
