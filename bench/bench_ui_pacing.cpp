@@ -79,7 +79,7 @@ void BM_PacingOnXvfb(benchmark::State& state) {
     const double cpu0 = CpuSeconds();
     clock.start();
     while (clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double wall = clock.nsecsElapsed() * 1e-9;
+    const double wall = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
     const double cpu = CpuSeconds() - cpu0;
     state.SetIterationTime(wall);
     ticksPerSecond = ticks / wall;
