@@ -13,6 +13,7 @@
 #include "files/plot_file.h"
 #include "files/safe_save.h"
 #include "files/setup_file.h"
+#include "model/snapshot_store.h"
 #include "model/numbers.h"
 #include "model/run_parameters.h"
 #include "model/time_stepping.h"
@@ -174,6 +175,10 @@ int Run(const RunOptions& o, Streams& io) {
   }
   if (Interrupted()) return interrupted();
   progress.Finish(m);
+
+  // As Write Plotfile does in the window: the plot file's snapshot count
+  // follows the run parameters.
+  if (o.plotFile) m.NStoredStatesMax = StoredStatesMaxOfRun(m);
 
   // In this order; a failed save keeps the outputs written before it.
   struct Output {

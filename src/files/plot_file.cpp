@@ -46,12 +46,21 @@ bool WritePlotFile(const StringModel& m, TextSink& sink) {
   ElementWriter out(sink);
   WriteSetupHeader(SetupFromModel(m), out, SeparatorLine::EmptyLine);
   const int32_t blocks = PlotFileBlocks(m);
-  for (int32_t b = 0; b < blocks; ++b) WriteBlock(m, b, out);
+  for (int32_t b = 0; b < blocks && !out.Failed(); ++b) WriteBlock(m, b, out);
   return out.Finish();
 }
 
-SaveResult SavePlotFile(const std::filesystem::path& path, const StringModel& m) {
-  return SaveTextFile(path, [&m](TextSink& sink) { return WritePlotFile(m, sink); });
+int64_t PlotFileBytesEstimate(const StringModel& m) {
+  // A row is its four elements at their columns: about 80 characters.
+  const int64_t rows = int64_t{std::max(m.NGridCells, 0)} + 2;
+  return 80 * rows * (int64_t{PlotFileBlocks(m)} + 1);
+}
+
+SaveResult SavePlotFile(const std::filesystem::path& path, const StringModel& m,
+                        const SaveProgress& progress) {
+  const int64_t expected = PlotFileBytesEstimate(m);
+  return SaveTextFile(
+      path, [&m](TextSink& sink) { return WritePlotFile(m, sink); }, expected, progress);
 }
 
 }  // namespace tonvale

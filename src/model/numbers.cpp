@@ -108,8 +108,6 @@ std::optional<double> ReadNumber(std::string_view text) {
   return p.value;
 }
 
-double RoundHalfEven(double v) { return std::nearbyint(v); }
-
 std::optional<int32_t> NearestInt32(double v) {
   if (!std::isfinite(v)) return std::nullopt;
   const double r = RoundHalfEven(v);

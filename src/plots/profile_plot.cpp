@@ -1,6 +1,7 @@
 #include "plots/profile_plot.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
@@ -68,10 +69,13 @@ void DrawProfile(const StringModel& m, const PlotData& d, Surface& s) {
   auto onCurve = [&](int32_t c) { return c >= 0 && c <= n + 1; };
   if (m.Paused == 1 && m.StoredStateNumber == 0) {
     const int32_t last = std::min(m.NSelected, m.SelectedCells.hi());
+    std::vector<TwipBox> squares;
+    squares.reserve(static_cast<std::size_t>(std::max(last, 0)));
     for (int32_t j = 1; j <= last; ++j) {
       const int32_t c = m.SelectedCells[j];
-      if (onCurve(c)) s.FillRect(cellX(c) - 50, scale.Y(a[c]) - 50, 100, 100);
+      if (onCurve(c)) squares.push_back({cellX(c) - 50, scale.Y(a[c]) - 50, 100, 100});
     }
+    s.FillRects(squares);
   }
   const int32_t c = m.MSelected;
   if (onCurve(c)) s.RectOutline(cellX(c) - 50, scale.Y(a[c]) - 50, 100, 100);

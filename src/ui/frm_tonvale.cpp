@@ -1,10 +1,13 @@
 #include "ui/frm_tonvale.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTimerEvent>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -161,8 +164,14 @@ QObject* CreateControl(QWidget* form, Platform& platform, const ControlSpec& c) 
 }  // namespace
 
 frmTonvale::frmTonvale(Platform& platformServices, QWidget* parent)
-    : QWidget(parent), platform(platformServices), background_(MakeBackgroundPicture()) {
+    : QWidget(parent),
+      platform(platformServices),
+      // Converted once into the screen's own format, so that a repaint
+      // copies it without converting a pixel.
+      background_(MakeBackgroundPicture().convertToFormat(QImage::Format_RGB32)),
+      backgroundPixmap_(QPixmap::fromImage(background_)) {
   setObjectName(QStringLiteral("frmTonvale"));
+
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   const TwipScale scale = TwipScaleOf(*this);
   setFixedSize(TwipsToPixels(kClientWidthTwips, scale.x),
@@ -262,10 +271,37 @@ void frmTonvale::SetMetronomeInterval(int32_t milliseconds) {
   tmrMetronome->start(milliseconds);
 }
 
+bool frmTonvale::event(QEvent* event) {
+  // The screen is brought up to date at most once a frame: a run at 1 ms
+  // draws every tick into the surfaces, but a display shows about 60
+  // pictures a second. A request that comes early is held until the frame
+  // is due; Qt asks for no other while one is outstanding.
+  if (event->type() == QEvent::UpdateRequest) {
+    if (presented_.isValid() && presented_.elapsed() < kFrameMilliseconds) {
+      if (frameTimer_ == 0) {
+        frameTimer_ = startTimer(int(kFrameMilliseconds - presented_.elapsed()), Qt::PreciseTimer);
+      }
+      return true;
+    }
+    presented_.start();
+  }
+  return QWidget::event(event);
+}
+
+void frmTonvale::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != frameTimer_) {
+    QWidget::timerEvent(event);
+    return;
+  }
+  killTimer(frameTimer_);
+  frameTimer_ = 0;
+  QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
 void frmTonvale::paintEvent(QPaintEvent* /*event*/) {
   // Unscaled from the top-left corner, cut off at the window's edges.
   QPainter painter(this);
-  painter.drawImage(0, 0, background_);
+  painter.drawPixmap(0, 0, backgroundPixmap_);
 }
 
 }  // namespace tonvale

@@ -4,7 +4,9 @@
 // code runs its handler at once, nested in the writer, when the text or
 // value changes; the handlers rely on that.
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -201,6 +203,8 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   void ShowUpperLimit(ProfilePlot plot, const std::string& text) override;
 
  protected:
+  bool event(QEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -225,9 +229,16 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   // The number a box holds, or a message to the user and nothing.
   std::optional<double> NumberInBox(const QLineEdit* box, const char* what);
 
+  // Shortest time between two pictures on the screen: about 60 a second.
+  static constexpr qint64 kFrameMilliseconds = 16;
+
   QImage background_;
+  QPixmap backgroundPixmap_;
+  QElapsedTimer presented_;
+  int frameTimer_ = 0;  // a held screen update is due when it fires
   std::vector<QObject*> controls_;
   int32_t paintDepth_ = 0;
+  bool savingFile_ = false;
   bool reapplyPending_ = false;
 };
 

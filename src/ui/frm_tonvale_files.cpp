@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <filesystem>
+#include <memory>
 
 #include "files/elements.h"
 #include "files/plot_file.h"
@@ -23,21 +24,51 @@ void PrepareDialog(CommonDialog& dialog) {
   dialog.FilterIndex = 2;
 }
 
+// The busy pointer for as long as the object lives.
+class BusyPointer {
+ public:
+  explicit BusyPointer(Platform& platform) : platform_(platform) { platform_.SetBusy(true); }
+  ~BusyPointer() { platform_.SetBusy(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  Platform& platform_;
+};
+
 }  // namespace
 
 void frmTonvale::cmdWriteSetUp_Click() {
   PrepareDialog(*CommonDialog1);
   if (!CommonDialog1->ShowSave()) return;
-  const SaveResult saved = SaveSetupFile(std::filesystem::path(CommonDialog1->FileName), m);
+  SaveResult saved;
+  {
+    const BusyPointer busy(platform);
+    saved = SaveSetupFile(std::filesystem::path(CommonDialog1->FileName), m);
+  }
   if (!saved.Saved) platform.ShowMessage(saved.Message);
 }
 
+// A plot file can run to hundreds of megabytes: the save shows its progress
+// and may be cancelled, which leaves the file that was there. The events the
+// progress box delivers meanwhile may include timer ticks; they wait, so
+// that the file holds one state of the run.
 void frmTonvale::cmdWritePlotFile_Click() {
   PrepareDialog(*CommonDialog1);
   if (!CommonDialog1->ShowSave()) return;
   m.NStoredStatesMax = StoredStatesMaxOfRun(m);
-  const SaveResult saved = SavePlotFile(std::filesystem::path(CommonDialog1->FileName), m);
-  if (!saved.Saved) platform.ShowMessage(saved.Message);
+  const std::string name = CommonDialog1->FileName;
+  SaveResult saved;
+  {
+    const BusyPointer busy(platform);
+    std::unique_ptr<ProgressBox> box = platform.BeginProgress("Writing the plot file " + name);
+    SaveProgress progress;
+    if (box) progress = [&box](int64_t done, int64_t total) { return box->Advance(done, total); };
+    savingFile_ = true;
+    saved = SavePlotFile(std::filesystem::path(name), m, progress);
+    savingFile_ = false;
+  }
+  if (!saved.Saved && !saved.Cancelled) platform.ShowMessage(saved.Message);
 }
 
 // Reads and checks the whole file first; a refused file changes nothing.
@@ -51,6 +82,8 @@ void frmTonvale::cmdReadSetUp_Click() {
 }
 
 void frmTonvale::ReadSetupFrom(const std::string& fileName) {
+  // Thousands of selected cells take a moment to apply.
+  const BusyPointer busy(platform);
   const SetupReading reading = ReadSetupFile(std::filesystem::path(fileName), m.NGridCellsLimit);
   if (!reading.Data) {
     platform.ShowMessage(reading.Message);
