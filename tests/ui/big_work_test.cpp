@@ -4,7 +4,6 @@
 // be cancelled, and holds the run still.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
@@ -12,8 +11,9 @@
 #include <fstream>
 
 #include "files/elements.h"
-#include "files/file_contents.h"
 #include "files/setup_file.h"
+#include "support/file_contents.h"
+#include "support/temp_folder.h"
 #include "ui/frm_tonvale.h"
 #include "ui/picture_surface.h"
 #include "ui/qt_app.h"
@@ -27,12 +27,9 @@ namespace fs = std::filesystem;
 
 class BigWorkTest : public test::WidgetTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("tonvale-big-work-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { dir = scratch.path(); }
 
+  test::TempFolder scratch{"big-work"};
   fs::path dir;
 };
 
@@ -133,7 +130,7 @@ TEST_F(BigWorkTest, APlotFileSaveShowsProgressAndACancelLeavesTheOldFile) {
   EXPECT_EQ(platform.Progresses()[0].steps, 5);
   EXPECT_EQ(ticks, 5);
   EXPECT_EQ(platform.Shown().size(), 1u);  // the dialog; a cancel needs no message
-  EXPECT_EQ(testing::FileContents(target), "precious");
+  EXPECT_EQ(test::FileContents(target), "precious");
   std::vector<fs::path> files(fs::directory_iterator(dir), fs::directory_iterator{});
   EXPECT_EQ(files, std::vector<fs::path>{target});
   EXPECT_EQ(platform.BusyDepth(), 0);
@@ -149,7 +146,7 @@ TEST_F(BigWorkTest, APlotFileSaveShowsProgressAndACancelLeavesTheOldFile) {
   ASSERT_EQ(platform.Progresses().size(), 2u);
   const auto& whole = platform.Progresses()[1];
   EXPECT_GT(whole.steps, 40);
-  const std::string written = testing::FileContents(target);
+  const std::string written = test::FileContents(target);
   // Reports come every quarter megabyte or so, up to the end.
   EXPECT_LE(whole.lastDone, int64_t(written.size()));
   EXPECT_GT(whole.lastDone, int64_t(written.size()) - 512 * 1024);
