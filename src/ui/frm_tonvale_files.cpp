@@ -26,6 +26,7 @@ void PrepareDialog(CommonDialog& dialog) {
 
 void frmTonvale::cmdWriteSetUp_Click() {
   PrepareDialog(*CommonDialog1);
+  CommonDialog1->DialogTitle = "Write Setup File";
   if (!CommonDialog1->ShowSave()) return;
   const SaveResult saved = SaveSetupFile(std::filesystem::path(CommonDialog1->FileName), m);
   if (!saved.Saved) platform.ShowMessage(saved.Message);
@@ -33,6 +34,7 @@ void frmTonvale::cmdWriteSetUp_Click() {
 
 void frmTonvale::cmdWritePlotFile_Click() {
   PrepareDialog(*CommonDialog1);
+  CommonDialog1->DialogTitle = "Write Plot File";
   if (!CommonDialog1->ShowSave()) return;
   const SaveResult saved = SavePlotFile(std::filesystem::path(CommonDialog1->FileName), m);
   if (!saved.Saved) platform.ShowMessage(saved.Message);
@@ -44,6 +46,7 @@ void frmTonvale::cmdWritePlotFile_Click() {
 // with its values and Select, then the run parameters and the scheme.
 void frmTonvale::cmdReadSetUp_Click() {
   PrepareDialog(*CommonDialog1);
+  CommonDialog1->DialogTitle = "Read Setup File";
   if (!CommonDialog1->ShowOpen()) return;
   const SetupReading reading =
       ReadSetupFile(std::filesystem::path(CommonDialog1->FileName), m.NGridCellsLimit);
