@@ -354,6 +354,9 @@ void frmTonvale::ConnectHandlers() {
   click(cmdDeselect, &frmTonvale::cmdDeselect_Click);
   click(cmdSelect, &frmTonvale::cmdSelect_Click);
 
+  connect(txtStoredStateNumber, &QLineEdit::editingFinished, this,
+          &frmTonvale::txtStoredStateNumber_LostFocus, kDirect);
+
   connect(tmrMetronome, &QTimer::timeout, this, &frmTonvale::tmrMetronome_Timer, kDirect);
 
   press(pctDisplacementPlot, &frmTonvale::pctDisplacementPlot_MouseDown);

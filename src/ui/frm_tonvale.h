@@ -123,6 +123,11 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   // Window events.
   void Form_Load();
 
+  // What Read Setup does once the dialog has named a file: the file is read
+  // and checked, then applied through the fields; a refused file is
+  // reported in a message box and changes nothing.
+  void ReadSetupFrom(const std::string& fileName);
+
   // Handlers, one per control event.
   void txtDisplacement_Change();
   void txtDensity_Change();
@@ -134,6 +139,10 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   void txtStoredStateNumber_Change();
   void txtMSelected_Change();
   void txtNGridCells_Change();
+
+  // Leaving the snapshot box shows the snapshot on display again, whatever
+  // was typed there.
+  void txtStoredStateNumber_LostFocus();
 
   // A scroll bar's Scroll (thumb dragged) runs its Change handler too.
   void hsbDisplacement_Change();
@@ -194,6 +203,11 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   void ShowVelocityValue(const std::string& text) override;
   void ShowLowerLimit(ProfilePlot plot, const std::string& text) override;
   void ShowUpperLimit(ProfilePlot plot, const std::string& text) override;
+
+ signals:
+  // A setup file was read and applied, or written: the desktop keeps it
+  // among the recent files.
+  void setupFileUsed(const QString& fileName);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

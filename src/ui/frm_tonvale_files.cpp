@@ -29,7 +29,11 @@ void frmTonvale::cmdWriteSetUp_Click() {
   CommonDialog1->DialogTitle = "Write Setup File";
   if (!CommonDialog1->ShowSave()) return;
   const SaveResult saved = SaveSetupFile(std::filesystem::path(CommonDialog1->FileName), m);
-  if (!saved.Saved) platform.ShowMessage(saved.Message);
+  if (!saved.Saved) {
+    platform.ShowMessage(saved.Message);
+    return;
+  }
+  emit setupFileUsed(QString::fromStdString(CommonDialog1->FileName));
 }
 
 void frmTonvale::cmdWritePlotFile_Click() {
@@ -48,8 +52,11 @@ void frmTonvale::cmdReadSetUp_Click() {
   PrepareDialog(*CommonDialog1);
   CommonDialog1->DialogTitle = "Read Setup File";
   if (!CommonDialog1->ShowOpen()) return;
-  const SetupReading reading =
-      ReadSetupFile(std::filesystem::path(CommonDialog1->FileName), m.NGridCellsLimit);
+  ReadSetupFrom(CommonDialog1->FileName);
+}
+
+void frmTonvale::ReadSetupFrom(const std::string& fileName) {
+  const SetupReading reading = ReadSetupFile(std::filesystem::path(fileName), m.NGridCellsLimit);
   if (!reading.Data) {
     platform.ShowMessage(reading.Message);
     return;
@@ -61,7 +68,10 @@ void frmTonvale::cmdReadSetUp_Click() {
   txtNGridCells_Change();
 
   cmdReset_Click();
-  if (d.NSelected < 1) return;
+  if (d.NSelected < 1) {
+    emit setupFileUsed(QString::fromStdString(fileName));
+    return;
+  }
 
   for (int32_t i = 1; i <= d.NSelected; ++i) {
     const SetupRow& row = d.Rows[static_cast<size_t>(i)];
@@ -85,6 +95,7 @@ void frmTonvale::cmdReadSetUp_Click() {
   m.NDifferenceScheme = d.NDifferenceScheme;
   SetText(txtSchemeNumber, IntText(d.NDifferenceScheme));
   txtSchemeNumber_Change();
+  emit setupFileUsed(QString::fromStdString(fileName));
 }
 
 }  // namespace tonvale

@@ -9,8 +9,8 @@ namespace tonvale {
 // buttons in the colours the window gives them on every desktop.
 void ConfigureApplication(QApplication& app);
 
-// Creates the window (which loads itself), shows it and runs the event loop
-// until it is closed; returns the loop's exit code.
+// Creates the main window around the designed window (which loads itself), shows it and runs the
+// event loop until it is closed; returns the loop's exit code.
 int Main(int argc, char** argv);
 
 }  // namespace tonvale

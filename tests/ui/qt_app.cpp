@@ -1,6 +1,7 @@
 #include "ui/qt_app.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "ui/mod_tonvale.h"
 
@@ -11,6 +12,8 @@ QApplication& TestApplication() {
   static char name[] = "tonvale_ui_tests";
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
+    // Settings and recent files of the tests never reach the user's.
+    QStandardPaths::setTestModeEnabled(true);
     auto* created = new QApplication(argc, argv);
     ConfigureApplication(*created);
     return created;
