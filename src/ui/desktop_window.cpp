@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "ui/frm_tonvale.h"
+#include "ui/keyboard.h"
 #include "ui/status_line.h"
 
 #ifndef TONVALE_VERSION
@@ -36,6 +37,7 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   setCentralWidget(form_);
   setStatusBar(status_);
   CreateMenus();
+  SetUpKeyboard(*form_);
   // The window is as large as the designed client area with the bars around
   // it, and follows it when it changes size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
