@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QtGlobal>
 
+#include "ui/accessibility.h"
 #include "ui/frm_tonvale.h"
 #include "ui/keyboard.h"
 #include "ui/status_line.h"
@@ -38,6 +39,7 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   setStatusBar(status_);
   CreateMenus();
   SetUpKeyboard(*form_);
+  SetUpAccessibility(*form_);
   // The window is as large as the designed client area with the bars around
   // it, and follows it when it changes size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
