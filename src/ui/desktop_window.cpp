@@ -5,10 +5,12 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QtGlobal>
 
 #include "ui/accessibility.h"
 #include "ui/frm_tonvale.h"
+#include "ui/high_contrast.h"
 #include "ui/keyboard.h"
 #include "ui/status_line.h"
 
@@ -17,6 +19,11 @@
 #endif
 
 namespace tonvale {
+namespace {
+
+const QString kHighContrastKey = QStringLiteral("view/highContrastCaptions");
+
+}  // namespace
 
 std::string AboutText() {
   return std::string("Tonvale ") + TONVALE_VERSION + "\r\n" +
@@ -37,9 +44,11 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setCentralWidget(form_);
   setStatusBar(status_);
-  CreateMenus();
   SetUpKeyboard(*form_);
   SetUpAccessibility(*form_);
+  highContrast_ = new HighContrastCaptions(*form_);
+  CreateMenus();
+  SetHighContrast(QSettings().value(kHighContrastKey, false).toBool());
   // The window is as large as the designed client area with the bars around
   // it, and follows it when it changes size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -105,6 +114,16 @@ void DesktopWindow::CreateMenus() {
   connect(run, &QMenu::aboutToShow, this,
           [this, pause] { pause->setText(form_->m.Paused == 0 ? tr("&Pause") : tr("&Continue")); });
 
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  view->setObjectName(QStringLiteral("menuView"));
+  QAction* contrast = view->addAction(tr("&High-Contrast Captions"));
+  contrast->setObjectName(QStringLiteral("actHighContrast"));
+  contrast->setCheckable(true);
+  connect(contrast, &QAction::toggled, this, [this](bool on) {
+    SetHighContrast(on);
+    QSettings().setValue(kHighContrastKey, on);
+  });
+
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("menuHelp"));
   AddAction(help, "actShortcuts", tr("&Keyboard Shortcuts"), QKeySequence(),
@@ -164,6 +183,12 @@ void DesktopWindow::ShowShortcuts() {
           "and plots.  Enter or Space presses a button; the arrow keys move a scroll bar; " +
           "Left and Right on a plot select the neighbouring cell.";
   platform_.ShowMessage(text);
+}
+
+void DesktopWindow::SetHighContrast(bool on) {
+  highContrast_->SetOn(on);
+  QAction* action = Action("actHighContrast");
+  if (action->isChecked() != on) action->setChecked(on);
 }
 
 void DesktopWindow::ShowAbout() { platform_.ShowMessage(AboutText()); }

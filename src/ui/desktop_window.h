@@ -15,6 +15,7 @@ class QMenu;
 namespace tonvale {
 
 class frmTonvale;
+class HighContrastCaptions;
 class StatusLine;
 
 class DesktopWindow : public QMainWindow {
@@ -38,6 +39,9 @@ class DesktopWindow : public QMainWindow {
   // Help ▸ Keyboard Shortcuts and Help ▸ About Tonvale, in message boxes.
   void ShowShortcuts();
   void ShowAbout();
+  // View ▸ High-Contrast Captions; the choice is kept in the settings by the
+  // menu item.
+  void SetHighContrast(bool on);
 
  private:
   void CreateMenus();
@@ -51,6 +55,7 @@ class DesktopWindow : public QMainWindow {
   Platform& platform_;
   frmTonvale* form_;
   StatusLine* status_;
+  HighContrastCaptions* highContrast_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   RecentFiles recent_;
 };
