@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QtGlobal>
 
@@ -13,6 +14,7 @@
 #include "ui/high_contrast.h"
 #include "ui/keyboard.h"
 #include "ui/status_line.h"
+#include "ui/zoom.h"
 
 #ifndef TONVALE_VERSION
 #define TONVALE_VERSION "unknown"
@@ -22,6 +24,7 @@ namespace tonvale {
 namespace {
 
 const QString kHighContrastKey = QStringLiteral("view/highContrastCaptions");
+const QString kZoomKey = QStringLiteral("view/zoomPercent");
 
 }  // namespace
 
@@ -47,8 +50,11 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   SetUpKeyboard(*form_);
   SetUpAccessibility(*form_);
   highContrast_ = new HighContrastCaptions(*form_);
+  zoom_ = new Zoom(*form_);
   CreateMenus();
   SetHighContrast(QSettings().value(kHighContrastKey, false).toBool());
+  const QVariant zoom = QSettings().value(kZoomKey);
+  SetZoomPercent(zoom.isValid() ? zoom.toInt() : FirstStartZoom(), false);
   // The window is as large as the designed client area with the bars around
   // it, and follows it when it changes size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -124,6 +130,16 @@ void DesktopWindow::CreateMenus() {
     QSettings().setValue(kHighContrastKey, on);
   });
 
+  view->addSeparator();
+  QAction* zoomIn =
+      AddAction(view, "actZoomIn", tr("Zoom &In"), QKeySequence::ZoomIn, &DesktopWindow::ZoomIn);
+  // Ctrl+= too: on many keyboards + needs Shift.
+  zoomIn->setShortcuts({QKeySequence(tr("Ctrl++")), QKeySequence(tr("Ctrl+="))});
+  AddAction(view, "actZoomOut", tr("Zoom &Out"), QKeySequence(tr("Ctrl+-")),
+            &DesktopWindow::ZoomOut);
+  AddAction(view, "actActualSize", tr("&Actual Size"), QKeySequence(tr("Ctrl+0")),
+            &DesktopWindow::ActualSize);
+
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("menuHelp"));
   AddAction(help, "actShortcuts", tr("&Keyboard Shortcuts"), QKeySequence(),
@@ -189,6 +205,26 @@ void DesktopWindow::SetHighContrast(bool on) {
   highContrast_->SetOn(on);
   QAction* action = Action("actHighContrast");
   if (action->isChecked() != on) action->setChecked(on);
+}
+
+int DesktopWindow::ZoomPercent() const { return zoom_->Percent(); }
+
+void DesktopWindow::SetZoomPercent(int percent, bool remember) {
+  zoom_->SetPercent(percent);
+  if (remember) QSettings().setValue(kZoomKey, zoom_->Percent());
+}
+
+void DesktopWindow::ZoomIn() { SetZoomPercent(ZoomInFrom(ZoomPercent())); }
+void DesktopWindow::ZoomOut() { SetZoomPercent(ZoomOutFrom(ZoomPercent())); }
+void DesktopWindow::ActualSize() { SetZoomPercent(100); }
+
+int DesktopWindow::FirstStartZoom() const {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return 100;
+  // The window frame is not known before the window is shown: a title bar
+  // and borders of common desktops are allowed for.
+  const QSize around(16, menuBar()->sizeHint().height() + status_->sizeHint().height() + 40);
+  return StartZoomPercent(form_->size(), around, screen->availableSize());
 }
 
 void DesktopWindow::ShowAbout() { platform_.ShowMessage(AboutText()); }

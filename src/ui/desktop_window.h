@@ -16,6 +16,7 @@ namespace tonvale {
 
 class frmTonvale;
 class HighContrastCaptions;
+class Zoom;
 class StatusLine;
 
 class DesktopWindow : public QMainWindow {
@@ -42,10 +43,18 @@ class DesktopWindow : public QMainWindow {
   // View ▸ High-Contrast Captions; the choice is kept in the settings by the
   // menu item.
   void SetHighContrast(bool on);
+  // View ▸ Zoom In, Zoom Out, Actual Size: the designed window from 50 to
+  // 300 %. A zoom the user chooses is kept in the settings.
+  int ZoomPercent() const;
+  void SetZoomPercent(int percent, bool remember = true);
+  void ZoomIn();
+  void ZoomOut();
+  void ActualSize();
 
  private:
   void CreateMenus();
   void FillRecentMenu();
+  int FirstStartZoom() const;
   QAction* AddAction(QMenu* menu, const char* name, const QString& text,
                      const QKeySequence& shortcut, void (DesktopWindow::*slot)());
   template <class Handler>
@@ -56,6 +65,7 @@ class DesktopWindow : public QMainWindow {
   frmTonvale* form_;
   StatusLine* status_;
   HighContrastCaptions* highContrast_ = nullptr;
+  Zoom* zoom_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   RecentFiles recent_;
 };

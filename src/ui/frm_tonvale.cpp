@@ -374,8 +374,14 @@ void frmTonvale::SetMetronomeInterval(int32_t milliseconds) {
 }
 
 void frmTonvale::paintEvent(QPaintEvent* /*event*/) {
-  // Unscaled from the top-left corner, cut off at the window's edges.
+  // From the top-left corner, cut off at the window's edges; a zoomed
+  // window (wider than designed) shows it zoomed alike.
   QPainter painter(this);
+  const double zoom = width() / double(TwipsToPixels(kClientWidthTwips, TwipScaleOf(*this).x));
+  if (zoom != 1.0) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(zoom, zoom);
+  }
   painter.drawImage(0, 0, background_);
 }
 

@@ -26,12 +26,29 @@ void PictureSurface::SetTwipsGeometry(int32_t left, int32_t top, int32_t width, 
   // A surface smaller than its border has an empty drawing area.
   innerWidth_ = std::max(0.0, width - 2 * kBorderPixels * scale_.x);
   innerHeight_ = std::max(0.0, height - 2 * kBorderPixels * scale_.y);
+  move(TwipsToPixels(left, scale_.x), TwipsToPixels(top, scale_.y));
+  MakeImage();
+}
+
+void PictureSurface::SetZoom(double zoom) {
+  EndPainting();
+  zoom_ = zoom;
+  MakeImage();
+}
+
+void PictureSurface::MakeImage() {
   const int w = TwipsToPixels(innerWidth_, scale_.x);
   const int h = TwipsToPixels(innerHeight_, scale_.y);
-  image_ = QImage(w, h, QImage::Format_RGB32);
+  const double ratio = zoom_ * devicePixelRatioF();
+  if (ratio == 1.0) {
+    image_ = QImage(w, h, QImage::Format_RGB32);
+  } else {
+    image_ = QImage(int(std::ceil(w * ratio)), int(std::ceil(h * ratio)), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+  }
   image_.fill(back_);
-  setGeometry(TwipsToPixels(left, scale_.x), TwipsToPixels(top, scale_.y), w + 2 * kBorderPixels,
-              h + 2 * kBorderPixels);
+  resize(int(std::lround(w * zoom_)) + 2 * kBorderPixels,
+         int(std::lround(h * zoom_)) + 2 * kBorderPixels);
   update();
 }
 
@@ -93,7 +110,8 @@ QRect PictureSurface::PixelBox(int32_t x, int32_t y, int32_t w, int32_t h) const
   const double y1 = PixelY(y), y2 = PixelY(FarCorner(y, h));
   // Corners are held to one pixel outside the image: an edge outside stays
   // outside, and huge figures never reach the rasterizer.
-  const double wide = image_.width(), high = image_.height();
+  const QSizeF logical = image_.deviceIndependentSize();
+  const double wide = logical.width(), high = logical.height();
   const int left = int(std::clamp(std::min(x1, x2), -1.0, wide));
   const int right = int(std::clamp(std::max(x1, x2), -1.0, wide));
   const int top = int(std::clamp(std::min(y1, y2), -1.0, high));
@@ -132,11 +150,17 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   EndPainting();
   QPainter p(this);
-  p.drawImage(contentsRect().topLeft(), image_);
+  if (image_.devicePixelRatio() == 1.0) {
+    p.drawImage(contentsRect().topLeft(), image_);
+  } else {
+    // Each image pixel on one device pixel of the screen.
+    p.drawImage(QRectF(contentsRect().topLeft(), QSizeF(image_.size()) / devicePixelRatioF()),
+                image_);
+  }
 }
 
 void PictureSurface::mousePressEvent(QMouseEvent* event) {
-  const double xPixels = event->position().x() - contentsRect().left();
+  const double xPixels = (event->position().x() - contentsRect().left()) / zoom_;
   event->accept();
   emit mouseDown(xPixels * scale_.x);
 }

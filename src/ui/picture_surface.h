@@ -29,11 +29,19 @@ class PictureSurface : public QFrame, public Surface {
   // fresh drawing area, cleared to the background colour.
   void SetTwipsGeometry(int32_t left, int32_t top, int32_t width, int32_t height);
 
+  // Shows the drawing area `zoom` times its size, its image kept at the
+  // zoom times the screen's device pixel ratio, so that lines stay sharp:
+  // the plots still draw on the same logical pixels. The drawing is
+  // cleared; the top-left corner stays where it is.
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
+
   TwipScale Scale() const { return scale_; }
   QColor BackColour() const { return back_; }
   QColor ForeColour() const { return fore_; }
 
-  // What is drawn on the drawing area, one pixel per image pixel.
+  // What is drawn on the drawing area: at zoom 1 on a plain screen one
+  // pixel per image pixel, else at the image's device pixel ratio.
   const QImage& Image() const;
 
   // Surface
@@ -67,12 +75,14 @@ class PictureSurface : public QFrame, public Surface {
   void EndPainting() const;
   void Fill(int32_t x, int32_t y, int32_t w, int32_t h, const QColor& colour);
   void Drawn();
+  void MakeImage();
 
   TwipScale scale_;
   QColor back_;
   QColor fore_;
   double innerWidth_ = 0.0;
   double innerHeight_ = 0.0;
+  double zoom_ = 1.0;
   int32_t penX_ = 0;
   int32_t penY_ = 0;
   QImage image_;

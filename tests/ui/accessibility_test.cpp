@@ -22,7 +22,7 @@ namespace {
 
 class AccessibilityTest : public test::WidgetTest {
  protected:
-  AccessibilityTest() { QSettings().clear(); }
+  AccessibilityTest() { test::FreshSettings(); }
   test::ScriptedPlatform platform;
   DesktopWindow window{platform};
   frmTonvale& form = window.Form();

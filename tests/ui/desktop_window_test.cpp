@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 class DesktopTest : public test::WidgetTest {
  protected:
-  DesktopTest() { QSettings().clear(); }
+  DesktopTest() { test::FreshSettings(); }
   ~DesktopTest() override {
     QSettings().clear();
     fs::remove_all(dir);

@@ -20,7 +20,7 @@ namespace {
 
 class HighContrastTest : public test::WidgetTest {
  protected:
-  HighContrastTest() { QSettings().clear(); }
+  HighContrastTest() { test::FreshSettings(); }
   ~HighContrastTest() override { QSettings().clear(); }
 
   static std::vector<QLabel*> Labels(const frmTonvale& form) {

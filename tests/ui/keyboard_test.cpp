@@ -27,7 +27,7 @@ namespace {
 class KeyboardTest : public test::WidgetTest {
  protected:
   KeyboardTest() {
-    QSettings().clear();
+    test::FreshSettings();
     window.show();
     QApplication::setActiveWindow(&window);
     active = QTest::qWaitForWindowActive(&window);

@@ -1,6 +1,7 @@
 #include "ui/qt_app.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "ui/mod_tonvale.h"
@@ -19,6 +20,13 @@ QApplication& TestApplication() {
     return created;
   }();
   return *app;
+}
+
+void FreshSettings() {
+  TestApplication();
+  QSettings settings;
+  settings.clear();
+  settings.setValue("view/zoomPercent", 100);
 }
 
 }  // namespace tonvale::test
