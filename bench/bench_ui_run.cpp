@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <optional>
 
 #include "model/numbers.h"
+#include "ui/desktop_window.h"
 #include "ui/frm_tonvale.h"
 #include "ui/platform.h"
 
@@ -104,11 +107,28 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
+// The same for the program's main window: the designed window with its menu
+// bar, status line, keyboard, screen-reader names and zoom.
+void BM_DesktopStartUpToFirstFrame(benchmark::State& state) {
+  App();
+  for (auto _ : state) {
+    QuietPlatform platform;
+    tonvale::DesktopWindow window{platform};
+    window.show();
+    benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_DesktopStartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Never the user's settings; the window at its designed size.
+  QStandardPaths::setTestModeEnabled(true);
   App();
+  QSettings().setValue("view/zoomPercent", 100);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

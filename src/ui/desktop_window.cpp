@@ -211,6 +211,8 @@ int DesktopWindow::ZoomPercent() const { return zoom_->Percent(); }
 
 void DesktopWindow::SetZoomPercent(int percent, bool remember) {
   zoom_->SetPercent(percent);
+  // The window takes its new size now, not at the next turn of the event loop.
+  layout()->activate();
   if (remember) QSettings().setValue(kZoomKey, zoom_->Percent());
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/caption_button.h"
 #include "ui/frm_tonvale.h"
 #include "ui/keyboard.h"
 
@@ -22,6 +23,12 @@ double Luminance(const QColor& c) {
 // The plot captions' yellow, brightened.
 const QColor kBrightCaption(255, 255, 96);
 
+// White, unless black reads better on this back.
+QColor CaptionOn(const QColor& back) {
+  const QColor white(Qt::white), black(Qt::black);
+  return ContrastRatio(white, back) >= ContrastRatio(black, back) ? white : black;
+}
+
 }  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
@@ -32,30 +39,32 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 HighContrastCaptions::HighContrastCaptions(frmTonvale& form) : QObject(&form), form_(form) {
   setObjectName(QStringLiteral("highContrastCaptions"));
   for (QObject* control : form.Controls()) {
-    if (auto* label = qobject_cast<QLabel*>(control))
-      designed_.emplace_back(label, label->palette());
+    auto* button = qobject_cast<CaptionButton*>(control);
+    if (qobject_cast<QLabel*>(control) || (button != nullptr && button->BackColour())) {
+      auto* widget = static_cast<QWidget*>(control);
+      designed_.emplace_back(widget, widget->palette());
+    }
   }
 }
 
 void HighContrastCaptions::SetOn(bool on) {
   on_ = on;
-  for (const auto& [label, palette] : designed_) {
+  for (const auto& [widget, palette] : designed_) {
     if (!on) {
-      label->setPalette(palette);
+      widget->setPalette(palette);
       continue;
     }
     QPalette p = palette;
-    if (label->autoFillBackground()) {
-      // A caption on its own coloured back: white, unless black reads better.
-      const QColor back = palette.color(QPalette::Window);
-      const QColor white(Qt::white), black(Qt::black);
-      p.setColor(QPalette::WindowText,
-                 ContrastRatio(white, back) >= ContrastRatio(black, back) ? white : black);
-    } else if (label != form_.lblStudentID) {
+    if (qobject_cast<CaptionButton*>(widget)) {
+      p.setColor(QPalette::ButtonText, CaptionOn(palette.color(QPalette::Button)));
+    } else if (widget->autoFillBackground()) {
+      // A label's caption on its own coloured back.
+      p.setColor(QPalette::WindowText, CaptionOn(palette.color(QPalette::Window)));
+    } else if (widget != form_.lblStudentID) {
       // A plot caption on the background picture.
       p.setColor(QPalette::WindowText, kBrightCaption);
     }
-    label->setPalette(p);
+    widget->setPalette(p);
   }
   if (auto* ring = form_.findChild<FocusRing*>()) ring->SetThick(on);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // High-contrast captions, for a classroom projector: the captions of the
-// coloured labels turn white (or black, where black reads better) on their
-// backs, the plot captions brighter, and the focus ring thicker. Off, every
-// label shows its designed colours again.
+// coloured labels and buttons turn white (or black, where black reads
+// better) on their backs, the plot captions brighter, and the focus ring
+// thicker. Off, every label and button shows its designed colours again.
 
 #include <QColor>
 #include <QObject>
@@ -11,6 +11,7 @@
 #include <vector>
 
 class QLabel;
+class QWidget;
 
 namespace tonvale {
 
@@ -33,7 +34,7 @@ class HighContrastCaptions : public QObject {
 
  private:
   frmTonvale& form_;
-  std::vector<std::pair<QLabel*, QPalette>> designed_;
+  std::vector<std::pair<QWidget*, QPalette>> designed_;
   bool on_ = false;
 };
 

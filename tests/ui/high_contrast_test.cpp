@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QSettings>
 
+#include "ui/caption_button.h"
 #include "ui/desktop_window.h"
 #include "ui/frm_tonvale.h"
 #include "ui/keyboard.h"
@@ -55,12 +56,20 @@ TEST_F(HighContrastTest, CaptionsReadWellWhenOnAndAreAsDesignedWhenOff) {
         << label->objectName().toStdString();
   }
   EXPECT_EQ(form.lblDisplacement->palette().color(QPalette::WindowText), QColor(Qt::white));
+  // The coloured buttons too: "Wave" and "Multi" are black on blue as designed.
+  for (CaptionButton* button : {form.cmdTravelingWave, form.cmdMultiplePlots, form.cmdBegin,
+                                form.cmdSinglePlots, form.cmdReadSetUp}) {
+    const QPalette& p = button->palette();
+    EXPECT_GE(ContrastRatio(p.color(QPalette::ButtonText), *button->BackColour()), 4.5)
+        << button->objectName().toStdString();
+  }
   EXPECT_GT(form.lblDensityPlot->palette().color(QPalette::WindowText).lightness(),
             designed[0].color(QPalette::WindowText).lightness());
   EXPECT_TRUE(form.findChild<FocusRing*>()->Thick());
   EXPECT_TRUE(QSettings().value("view/highContrastCaptions").toBool());
 
   window.Action("actHighContrast")->trigger();
+  EXPECT_EQ(form.cmdTravelingWave->palette().color(QPalette::ButtonText), QColor(Qt::black));
   const std::vector<QLabel*> labels = Labels(form);
   for (size_t i = 0; i < labels.size(); ++i) {
     EXPECT_EQ(labels[i]->palette(), designed[i]) << labels[i]->objectName().toStdString();

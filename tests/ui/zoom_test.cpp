@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -194,6 +195,33 @@ TEST_F(ZoomTest, AFirstStartOnASmallScreenZoomsOutToFit) {
   EXPECT_LE(window.frameGeometry().width(), available.width());
   EXPECT_LE(window.frameGeometry().height(), available.height());
   EXPECT_FALSE(QSettings().contains("view/zoomPercent"));
+}
+
+// Pictures of the whole window for looking at: TONVALE_DESKTOP_PNG_DIR names
+// a folder for window-<percent>-<normal|contrast>.png.
+TEST_F(ZoomTest, GrabsOfTheWindowAtThreeZoomsInBothColourModes) {
+  DesktopWindow window{platform};
+  frmTonvale& form = window.Form();
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  form.cmdBegin->setFocus(Qt::TabFocusReason);  // the focus ring shows
+  const char* folder = std::getenv("TONVALE_DESKTOP_PNG_DIR");
+  for (bool contrast : {false, true}) {
+    window.SetHighContrast(contrast);
+    for (int percent : {100, 150, 200}) {
+      window.SetZoomPercent(percent);
+      const QImage picture = window.grab().toImage();
+      EXPECT_EQ(form.width(), 992 * percent / 100);
+      EXPECT_GT(picture.height(), form.height());  // the menu bar and status line
+      if (folder != nullptr) {
+        picture.save(QStringLiteral("%1/window-%2-%3.png")
+                         .arg(QString::fromLocal8Bit(folder))
+                         .arg(percent)
+                         .arg(contrast ? "contrast" : "normal"));
+      }
+    }
+  }
 }
 
 }  // namespace
