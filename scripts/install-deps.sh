@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-charts-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libgl-dev xvfb fonts-dejavu-core clang libclang-rt-14-dev
+          libgl-dev xvfb fonts-dejavu-core clang libclang-rt-14-dev clang-format clang-tidy
           desktop-file-utils appstream lintian)
 
 missing=()
