@@ -64,7 +64,7 @@ void BM_RunOnTimer(benchmark::State& state) {
     window.cmdBegin_Click();
     clock.start();
     while (window.m.Paused == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double wall = clock.nsecsElapsed() * 1e-6;
+    const double wall = static_cast<double>(clock.nsecsElapsed()) * 1e-6;
     state.SetIterationTime(wall * 1e-3);
     ratio = wall / (ticks * msec);
   }
