@@ -13,9 +13,11 @@
 #include <optional>
 
 #include "model/numbers.h"
+#include "ui/accessibility.h"
 #include "ui/desktop_window.h"
 #include "ui/frm_tonvale.h"
 #include "ui/platform.h"
+#include "ui/status_line.h"
 
 namespace {
 
@@ -93,6 +95,29 @@ void BM_TickFrame(benchmark::State& state) {
   for (auto _ : state) window.tmrMetronome_Timer();
 }
 BENCHMARK(BM_TickFrame)->Arg(501)->Arg(5001)->ArgName("N")->Unit(benchmark::kMicrosecond);
+
+// What the status line and the plots' screen-reader texts cost each time
+// their timers read the model during a 5001-cell run (every 50 and 250 ms,
+// apart from the ticks).
+void BM_StatusAndPlotTexts(benchmark::State& state) {
+  App();
+  QuietPlatform platform;
+  tonvale::DesktopWindow window{platform};
+  tonvale::frmTonvale& form = window.Form();
+  Type(form.txtNGridCells, 5001);
+  form.SetMetronomeInterval(0);
+  form.txtNPeriods->setText("1000000");
+  form.cmdBegin_Click();
+  for (int i = 0; i < 5; ++i) form.tmrMetronome_Timer();
+  for (auto _ : state) {
+    // Something new to show each time, as a tick would give.
+    form.m.Time += 1e-4;
+    form.m.MSelected = form.m.MSelected % 5001 + 1;
+    window.Status().Refresh();
+    tonvale::RefreshPlotTexts(form);
+  }
+}
+BENCHMARK(BM_StatusAndPlotTexts)->Unit(benchmark::kMicrosecond);
 
 // From creating the window to its first frame on the screen.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
