@@ -6,13 +6,18 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <optional>
 
 #include "model/numbers.h"
+#include "ui/accessibility.h"
+#include "ui/desktop_window.h"
 #include "ui/frm_tonvale.h"
 #include "ui/platform.h"
+#include "ui/status_line.h"
 
 namespace {
 
@@ -36,8 +41,8 @@ class QuietPlatform : public tonvale::Platform {
                       std::optional<tonvale::ScreenTwips>) override {
     return "no";
   }
-  std::optional<std::string> ChooseFile(tonvale::FileDialogMode, const std::string&,
-                                        int32_t) override {
+  std::optional<std::string> ChooseFile(tonvale::FileDialogMode, const std::string&, int32_t,
+                                        const std::string&) override {
     return std::nullopt;
   }
 };
@@ -95,6 +100,29 @@ void BM_TickFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TickFrame)->Arg(501)->Arg(5001)->ArgName("N")->Unit(benchmark::kMicrosecond);
 
+// What the status line and the plots' screen-reader texts cost each time
+// their timers read the model during a 5001-cell run (every 50 and 250 ms,
+// apart from the ticks).
+void BM_StatusAndPlotTexts(benchmark::State& state) {
+  App();
+  QuietPlatform platform;
+  tonvale::DesktopWindow window{platform};
+  tonvale::frmTonvale& form = window.Form();
+  Type(form.txtNGridCells, 5001);
+  form.SetMetronomeInterval(0);
+  form.txtNPeriods->setText("1000000");
+  form.cmdBegin_Click();
+  for (int i = 0; i < 5; ++i) form.tmrMetronome_Timer();
+  for (auto _ : state) {
+    // Something new to show each time, as a tick would give.
+    form.m.Time += 1e-4;
+    form.m.MSelected = form.m.MSelected % 5001 + 1;
+    window.Status().Refresh();
+    tonvale::RefreshPlotTexts(form);
+  }
+}
+BENCHMARK(BM_StatusAndPlotTexts)->Unit(benchmark::kMicrosecond);
+
 // From creating the window to its first frame on the screen.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
   App();
@@ -108,11 +136,28 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
+// The same for the program's main window: the designed window with its menu
+// bar, status line, keyboard, screen-reader names and zoom.
+void BM_DesktopStartUpToFirstFrame(benchmark::State& state) {
+  App();
+  for (auto _ : state) {
+    QuietPlatform platform;
+    tonvale::DesktopWindow window{platform};
+    window.show();
+    benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_DesktopStartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Never the user's settings; the window at its designed size.
+  QStandardPaths::setTestModeEnabled(true);
   App();
+  QSettings().setValue("view/zoomPercent", 100);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -224,6 +224,17 @@ std::optional<std::string_view> ElementReader::ReadElement(bool number) {
   return element;
 }
 
+int32_t ElementReader::LineNumber() {
+  SkipBlanks();
+  for (; countedTo_ < pos_; ++countedTo_) {
+    const char ch = text_[countedTo_];
+    const bool crBeforeLf =
+        ch == '\r' && countedTo_ + 1 < text_.size() && text_[countedTo_ + 1] == '\n';
+    if (IsLineEnd(ch) && !crBeforeLf) ++line_;
+  }
+  return line_;
+}
+
 std::optional<std::string_view> ElementReader::ReadString() { return ReadElement(false); }
 
 std::optional<std::string_view> ElementReader::ReadNumberText() { return ReadElement(true); }

@@ -109,6 +109,10 @@ class ElementReader {
 
   bool AtEnd() const { return pos_ >= text_.size(); }
 
+  // The line the next element starts on, counting from 1 as an editor does;
+  // CR LF, a lone CR and a lone LF each end one line.
+  int32_t LineNumber();
+
  private:
   std::optional<std::string_view> ReadElement(bool number);
   void SkipBlanks();
@@ -118,6 +122,10 @@ class ElementReader {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  // Line ends are counted up to countedTo_ only, so that asking for the line
+  // of each row of a large file stays linear.
+  std::size_t countedTo_ = 0;
+  int32_t line_ = 1;
 };
 
 }  // namespace tonvale

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "model/numbers.h"
 
@@ -90,7 +91,8 @@ SetupReading NotANumber(std::string_view where, std::string_view text) {
                                             " but got instead " + Inserted(text));
 }
 
-std::string RowName(int32_t i) { return "row " + IntText(i) + " of the table"; }
+// A row of the table by the line it starts on in the file.
+std::string RowName(int32_t line) { return "line " + IntText(line); }
 
 // The value the field handlers hand to the model: the number as the field's
 // pattern shows it, read back from that text.
@@ -114,7 +116,8 @@ std::optional<SetupReading> CheckCounts(const SetupData& d, int32_t gridCellsLim
   return std::nullopt;
 }
 
-std::optional<SetupReading> CheckRows(const SetupData& d, int32_t gridCellsLimit) {
+std::optional<SetupReading> CheckRows(const SetupData& d, const std::vector<int32_t>& rowLines,
+                                      int32_t gridCellsLimit) {
   const int32_t cells = std::min(d.NGridCells, gridCellsLimit);
   // The rows may come in any order and name a cell more than once: they are
   // applied in file order, each through Select, as a student would enter
@@ -124,7 +127,9 @@ std::optional<SetupReading> CheckRows(const SetupData& d, int32_t gridCellsLimit
     const std::string cell = IntText(row.Cell);
     if (row.Cell < 1 || row.Cell > cells) {
       return Refuse(SetupFault::Values, "I expected a cell number from 1 to " + IntText(cells) +
-                                            " in " + RowName(i) + " but got instead " + cell);
+                                            " in " +
+                                            RowName(rowLines[static_cast<std::size_t>(i)]) +
+                                            " but got instead " + cell);
     }
     const std::optional<double> rho = AsShown(row.Rho, "0.0000##");
     if (!rho || *rho <= 0.0) {
@@ -251,24 +256,27 @@ SetupReading ParseSetup(std::string_view text, int32_t gridCellsLimit) {
   if (std::optional<SetupReading> refusal = CheckCounts(d, gridCellsLimit)) return *refusal;
 
   d.Rows.resize(static_cast<std::size_t>(d.NSelected) + 2);
+  std::vector<int32_t> rowLines(d.Rows.size());
   for (int32_t i = 0; i <= d.NSelected + 1; ++i) {
     SetupRow& row = d.Rows[static_cast<std::size_t>(i)];
-    const std::string where = "in " + RowName(i);
+    const int32_t line = in.LineNumber();
+    rowLines[static_cast<std::size_t>(i)] = line;
+    const std::string where = "in " + RowName(line);
     const std::optional<std::string_view> cell = in.ReadNumberText();
-    if (!cell) return EndedEarly(RowName(i));
+    if (!cell) return EndedEarly(RowName(line));
     const std::optional<int32_t> c = Int32FromText(*cell);
     if (!c) return NotANumber(where, *cell);
     row.Cell = *c;
     for (double SetupRow::*field : {&SetupRow::Y, &SetupRow::Rho, &SetupRow::VY}) {
       const std::optional<std::string_view> value = in.ReadNumberText();
-      if (!value) return EndedEarly(RowName(i));
+      if (!value) return EndedEarly(RowName(line));
       const std::optional<double> v = DoubleFromText(*value);
       if (!v) return NotANumber(where, *value);
       row.*field = *v;
     }
   }
 
-  if (std::optional<SetupReading> refusal = CheckRows(d, gridCellsLimit)) return *refusal;
+  if (std::optional<SetupReading> refusal = CheckRows(d, rowLines, gridCellsLimit)) return *refusal;
 
   SetupReading accepted;
   accepted.Data = std::move(d);

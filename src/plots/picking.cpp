@@ -21,4 +21,12 @@ int32_t PickCell(const StringModel& m, double xTwips, double innerWidthTwips) {
   return std::max(1, std::min(c, n));
 }
 
+double CellPickX(const StringModel& m, int32_t c, double innerWidthTwips) {
+  const int32_t n = m.NGridCells;
+  const Bounded<double>& x = m.X;
+  const double s = x[n + 2] + x[n + 1] - x[0] - x[1];
+  const double u = 0.5 * (x[c] + x[c + 1]);
+  return u * (2 * innerWidthTwips / s);
+}
+
 }  // namespace tonvale

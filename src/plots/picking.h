@@ -15,4 +15,8 @@ namespace tonvale {
 // of no width).
 int32_t PickCell(const StringModel& m, double xTwips, double innerWidthTwips);
 
+// Where a press picks cell c (1..NGridCells): halfway between its mass and
+// the next, well inside the span PickCell gives to c.
+double CellPickX(const StringModel& m, int32_t c, double innerWidthTwips);
+
 }  // namespace tonvale

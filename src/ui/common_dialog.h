@@ -20,6 +20,8 @@ class CommonDialog : public QObject {
   // "desc|pattern|desc|pattern..." and the 1-based pair shown first.
   std::string Filter;
   int32_t FilterIndex = 1;
+  // The title of the dialog.
+  std::string DialogTitle;
   // The file chosen by the last dialog that was not cancelled.
   std::string FileName;
 
@@ -30,7 +32,7 @@ class CommonDialog : public QObject {
 
  private:
   bool Show(FileDialogMode mode) {
-    auto chosen = platform_.ChooseFile(mode, Filter, FilterIndex);
+    auto chosen = platform_.ChooseFile(mode, Filter, FilterIndex, DialogTitle);
     if (!chosen) return false;
     FileName = *chosen;
     return true;

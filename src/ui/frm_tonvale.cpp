@@ -255,6 +255,9 @@ void frmTonvale::ConnectHandlers() {
   click(cmdDeselect, &frmTonvale::cmdDeselect_Click);
   click(cmdSelect, &frmTonvale::cmdSelect_Click);
 
+  connect(txtStoredStateNumber, &QLineEdit::editingFinished, this,
+          &frmTonvale::txtStoredStateNumber_LostFocus, kDirect);
+
   connect(tmrMetronome, &QTimer::timeout, this, &frmTonvale::tmrMetronome_Timer, kDirect);
 
   press(pctDisplacementPlot, &frmTonvale::pctDisplacementPlot_MouseDown);
@@ -299,8 +302,14 @@ void frmTonvale::timerEvent(QTimerEvent* event) {
 }
 
 void frmTonvale::paintEvent(QPaintEvent* /*event*/) {
-  // Unscaled from the top-left corner, cut off at the window's edges.
+  // From the top-left corner, cut off at the window's edges; a zoomed
+  // window (wider than designed) shows it zoomed alike.
   QPainter painter(this);
+  const double zoom = width() / double(TwipsToPixels(kClientWidthTwips, TwipScaleOf(*this).x));
+  if (zoom != 1.0) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(zoom, zoom);
+  }
   painter.drawPixmap(0, 0, backgroundPixmap_);
 }
 

@@ -142,6 +142,10 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   void txtMSelected_Change();
   void txtNGridCells_Change();
 
+  // Leaving the snapshot box shows the snapshot on display again, whatever
+  // was typed there.
+  void txtStoredStateNumber_LostFocus();
+
   // A scroll bar's Scroll (thumb dragged) runs its Change handler too.
   void hsbDisplacement_Change();
   void hsbDensity_Change();
@@ -201,6 +205,11 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   void ShowVelocityValue(const std::string& text) override;
   void ShowLowerLimit(ProfilePlot plot, const std::string& text) override;
   void ShowUpperLimit(ProfilePlot plot, const std::string& text) override;
+
+ signals:
+  // A setup file was read and applied, or written: the desktop keeps it
+  // among the recent files.
+  void setupFileUsed(const QString& fileName);
 
  protected:
   bool event(QEvent* event) override;

@@ -247,6 +247,10 @@ void frmTonvale::txtStoredStateNumber_Change() {
   if (*k < kStoredTimeEntries) SetText(txtTime, TimeText(m.StoredTime[*k], "#0.####"));
 }
 
+void frmTonvale::txtStoredStateNumber_LostFocus() {
+  SetText(txtStoredStateNumber, FormatNumber(vsbStoredStateNumber->value(), "###0"));
+}
+
 void frmTonvale::cmdSinglePlots_Click() { m.MultiplePlots = 0; }
 
 void frmTonvale::cmdMultiplePlots_Click() { m.MultiplePlots = 1; }

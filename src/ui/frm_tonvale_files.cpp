@@ -40,13 +40,18 @@ class BusyPointer {
 
 void frmTonvale::cmdWriteSetUp_Click() {
   PrepareDialog(*CommonDialog1);
+  CommonDialog1->DialogTitle = "Write Setup File";
   if (!CommonDialog1->ShowSave()) return;
   SaveResult saved;
   {
     const BusyPointer busy(platform);
     saved = SaveSetupFile(std::filesystem::path(CommonDialog1->FileName), m);
   }
-  if (!saved.Saved) platform.ShowMessage(saved.Message);
+  if (!saved.Saved) {
+    platform.ShowMessage(saved.Message);
+    return;
+  }
+  emit setupFileUsed(QString::fromStdString(CommonDialog1->FileName));
 }
 
 // A plot file can run to hundreds of megabytes: the save shows its progress
@@ -55,6 +60,7 @@ void frmTonvale::cmdWriteSetUp_Click() {
 // that the file holds one state of the run.
 void frmTonvale::cmdWritePlotFile_Click() {
   PrepareDialog(*CommonDialog1);
+  CommonDialog1->DialogTitle = "Write Plot File";
   if (!CommonDialog1->ShowSave()) return;
   m.NStoredStatesMax = StoredStatesMaxOfRun(m);
   const std::string name = CommonDialog1->FileName;
@@ -77,6 +83,7 @@ void frmTonvale::cmdWritePlotFile_Click() {
 // with its values and Select, then the run parameters and the scheme.
 void frmTonvale::cmdReadSetUp_Click() {
   PrepareDialog(*CommonDialog1);
+  CommonDialog1->DialogTitle = "Read Setup File";
   if (!CommonDialog1->ShowOpen()) return;
   ReadSetupFrom(CommonDialog1->FileName);
 }
@@ -96,7 +103,10 @@ void frmTonvale::ReadSetupFrom(const std::string& fileName) {
   txtNGridCells_Change();
 
   cmdReset_Click();
-  if (d.NSelected < 1) return;
+  if (d.NSelected < 1) {
+    emit setupFileUsed(QString::fromStdString(fileName));
+    return;
+  }
 
   for (int32_t i = 1; i <= d.NSelected; ++i) {
     const SetupRow& row = d.Rows[static_cast<size_t>(i)];
@@ -120,6 +130,7 @@ void frmTonvale::ReadSetupFrom(const std::string& fileName) {
   m.NDifferenceScheme = d.NDifferenceScheme;
   SetText(txtSchemeNumber, IntText(d.NDifferenceScheme));
   txtSchemeNumber_Change();
+  emit setupFileUsed(QString::fromStdString(fileName));
 }
 
 }  // namespace tonvale

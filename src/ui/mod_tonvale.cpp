@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "ui/desktop_window.h"
 #include "ui/frm_tonvale.h"
 #include "ui/qt_platform.h"
 
@@ -15,12 +16,13 @@ void ConfigureApplication(QApplication& app) {
 int Main(int argc, char** argv, const std::optional<std::string>& setupFile) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+  QApplication::setOrganizationName(QString::fromUtf8(kApplicationTitle));
   ConfigureApplication(app);
   QtPlatform platform;
-  frmTonvale window(platform);
+  DesktopWindow window(platform);
   platform.SetDialogParent(&window);
   window.show();
-  if (setupFile) window.ReadSetupFrom(*setupFile);
+  if (setupFile) window.Form().ReadSetupFrom(*setupFile);
   return app.exec();
 }
 

@@ -12,10 +12,10 @@ namespace tonvale {
 // buttons in the colours the window gives them on every desktop.
 void ConfigureApplication(QApplication& app);
 
-// Creates the window (which loads itself), shows it, reads the setup file
-// when one is named (as Read Setup reads it, with the same messages) and
-// runs the event loop until the window is closed; returns the loop's exit
-// code.
+// Creates the main window around the designed window (which loads itself),
+// shows it, reads the setup file when one is named (as Read Setup reads it,
+// with the same messages) and runs the event loop until the window is
+// closed; returns the loop's exit code.
 int Main(int argc, char** argv, const std::optional<std::string>& setupFile = std::nullopt);
 
 }  // namespace tonvale

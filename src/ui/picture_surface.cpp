@@ -26,16 +26,36 @@ void PictureSurface::SetTwipsGeometry(int32_t left, int32_t top, int32_t width, 
   // A surface smaller than its border has an empty drawing area.
   innerWidth_ = std::max(0.0, width - 2 * kBorderPixels * scale_.x);
   innerHeight_ = std::max(0.0, height - 2 * kBorderPixels * scale_.y);
+  move(TwipsToPixels(left, scale_.x), TwipsToPixels(top, scale_.y));
+  MakeImage();
+}
+
+void PictureSurface::SetZoom(double zoom) {
+  zoom_ = zoom;
+  MakeImage();
+}
+
+void PictureSurface::MakeImage() {
   const int w = TwipsToPixels(innerWidth_, scale_.x);
   const int h = TwipsToPixels(innerHeight_, scale_.y);
   figures_.clear();
   clearPending_ = false;
-  image_ = QImage(w, h, QImage::Format_RGB32);
-  image_.fill(back_);
   dirty_ = QRect();
-  setGeometry(TwipsToPixels(left, scale_.x), TwipsToPixels(top, scale_.y), w + 2 * kBorderPixels,
-              h + 2 * kBorderPixels);
+  const double ratio = zoom_ * devicePixelRatioF();
+  if (ratio == 1.0) {
+    image_ = QImage(w, h, QImage::Format_RGB32);
+  } else {
+    image_ = QImage(int(std::ceil(w * ratio)), int(std::ceil(h * ratio)), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+  }
+  image_.fill(back_);
+  resize(int(std::lround(w * zoom_)) + 2 * kBorderPixels,
+         int(std::lround(h * zoom_)) + 2 * kBorderPixels);
   update();
+}
+
+QRect PictureSurface::LogicalArea() const {
+  return QRect(QPoint(0, 0), image_.deviceIndependentSize().toSize());
 }
 
 const QImage& PictureSurface::Image() const {
@@ -59,7 +79,13 @@ void PictureSurface::FinishPass() {
   passOpen_ = false;
   PaintFigures();
   if (dirty_.isEmpty()) return;
-  update(dirty_.translated(contentsRect().topLeft()));
+  if (image_.devicePixelRatio() == 1.0) {
+    update(dirty_.translated(contentsRect().topLeft()));
+  } else {
+    // The marks are in the drawing's logical pixels, which the zoom scales
+    // on the screen: the whole drawing area is shown again.
+    update(contentsRect());
+  }
   dirty_ = QRect();
 }
 
@@ -94,7 +120,8 @@ QRect PictureSurface::PixelBox(int32_t x, int32_t y, int32_t w, int32_t h) const
   const double y1 = PixelY(y), y2 = PixelY(FarCorner(y, h));
   // Corners are held to one pixel outside the image: an edge outside stays
   // outside, and huge figures never reach the rasterizer.
-  const double wide = image_.width(), high = image_.height();
+  const QSizeF logical = image_.deviceIndependentSize();
+  const double wide = logical.width(), high = logical.height();
   const int left = int(std::clamp(std::min(x1, x2), -1.0, wide));
   const int right = int(std::clamp(std::max(x1, x2), -1.0, wide));
   const int top = int(std::clamp(std::min(y1, y2), -1.0, high));
@@ -131,14 +158,14 @@ void PictureSurface::PaintFigures() const {
   if (clearPending_) {
     image_.fill(back_);
     clearPending_ = false;
-    dirty_ = image_.rect();
+    dirty_ = LogicalArea();
   }
   if (figures_.empty()) return;
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(fore_, 1));
   painter.setBrush(Qt::NoBrush);
-  const QRect area = image_.rect();
+  const QRect area = LogicalArea();
   QRect lastFill;
   QRgb lastColour = 0;
   bool lastWasFill = false;
@@ -206,11 +233,17 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   PaintFigures();
   QPainter p(this);
-  p.drawImage(contentsRect().topLeft(), image_);
+  if (image_.devicePixelRatio() == 1.0) {
+    p.drawImage(contentsRect().topLeft(), image_);
+  } else {
+    // Each image pixel on one device pixel of the screen.
+    p.drawImage(QRectF(contentsRect().topLeft(), QSizeF(image_.size()) / devicePixelRatioF()),
+                image_);
+  }
 }
 
 void PictureSurface::mousePressEvent(QMouseEvent* event) {
-  const double xPixels = event->position().x() - contentsRect().left();
+  const double xPixels = (event->position().x() - contentsRect().left()) / zoom_;
   event->accept();
   emit mouseDown(xPixels * scale_.x);
 }

@@ -40,11 +40,19 @@ class PictureSurface : public QFrame, public Surface {
   // fresh drawing area, cleared to the background colour.
   void SetTwipsGeometry(int32_t left, int32_t top, int32_t width, int32_t height);
 
+  // Shows the drawing area `zoom` times its size, its image kept at the
+  // zoom times the screen's device pixel ratio, so that lines stay sharp:
+  // the plots still draw on the same logical pixels. The drawing is
+  // cleared; the top-left corner stays where it is.
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
+
   TwipScale Scale() const { return scale_; }
   QColor BackColour() const { return back_; }
   QColor ForeColour() const { return fore_; }
 
-  // What is drawn on the drawing area, one pixel per image pixel.
+  // What is drawn on the drawing area: at zoom 1 on a plain screen one
+  // pixel per image pixel, else at the image's device pixel ratio.
   const QImage& Image() const;
 
   // Puts the figures drawn so far into the image and marks the area for the
@@ -106,6 +114,9 @@ class PictureSurface : public QFrame, public Surface {
   void OpenPass();
   // Brings the image up to date: the pending clear, then the figures.
   void PaintFigures() const;
+  void MakeImage();
+  // The drawing area in the logical pixels the figures are drawn in.
+  QRect LogicalArea() const;
 
   TwipScale scale_;
   QColor back_;
@@ -113,6 +124,7 @@ class PictureSurface : public QFrame, public Surface {
   QRgb foreRgb_ = 0;
   double innerWidth_ = 0.0;
   double innerHeight_ = 0.0;
+  double zoom_ = 1.0;
   int32_t penX_ = 0;
   int32_t penY_ = 0;
   // The image and what is still to be put into it; both change when the

@@ -50,11 +50,13 @@ class Platform {
                               const std::string& defaultAnswer,
                               std::optional<ScreenTwips> place = std::nullopt) = 0;
 
-  // Modal open or save dialog. `filter` is "desc|pattern|desc|pattern...",
-  // `filterIndex` the 1-based pair shown first. Returns the chosen file
-  // name, or nothing when the user cancels.
+  // Modal open or save dialog titled `title`. `filter` is
+  // "desc|pattern|desc|pattern...", `filterIndex` the 1-based pair shown
+  // first. Returns the chosen file name, or nothing when the user cancels.
+  // A name saved under a filter of one "*.ext" pattern has ".ext" added
+  // when it has no suffix of its own.
   virtual std::optional<std::string> ChooseFile(FileDialogMode mode, const std::string& filter,
-                                                int32_t filterIndex) = 0;
+                                                int32_t filterIndex, const std::string& title) = 0;
 
   // A progress box for work that may be long; nothing when the desktop has
   // none, and the work then runs to its end.

@@ -1,6 +1,7 @@
 #include "ui/qt_platform.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -108,6 +109,23 @@ class QtPlatform::OrdinaryPointer {
   bool set_;
 };
 
+QString FilterSuffix(const QString& nameFilter) {
+  const qsizetype open = nameFilter.lastIndexOf(u'(');
+  if (open < 0 || !nameFilter.endsWith(u')')) return {};
+  const QString pattern = nameFilter.mid(open + 1, nameFilter.size() - open - 2).trimmed();
+  if (!pattern.startsWith(QStringLiteral("*.")) || pattern.contains(u' ')) return {};
+  const QString suffix = pattern.mid(2);
+  const bool plain = !suffix.isEmpty() && std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'-';
+  });
+  return plain ? suffix : QString();
+}
+
+QString WithDefaultSuffix(const QString& fileName, const QString& suffix) {
+  if (suffix.isEmpty() || QFileInfo(fileName).fileName().contains(u'.')) return fileName;
+  return fileName + u'.' + suffix;
+}
+
 void QtPlatform::ShowMessage(const std::string& text) {
   const OrdinaryPointer pointer(*this);
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), WithQtLineBreaks(text),
@@ -138,9 +156,10 @@ std::string QtPlatform::AskText(const std::string& prompt, const std::string& ti
 }
 
 std::optional<std::string> QtPlatform::ChooseFile(FileDialogMode mode, const std::string& filter,
-                                                  int32_t filterIndex) {
+                                                  int32_t filterIndex, const std::string& title) {
   const OrdinaryPointer pointer(*this);
   QFileDialog dialog(parent_);
+  if (!title.empty()) dialog.setWindowTitle(FromUtf8(title));
   const bool save = mode == FileDialogMode::Save;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -149,9 +168,18 @@ std::optional<std::string> QtPlatform::ChooseFile(FileDialogMode mode, const std
     dialog.setNameFilters(filters.filters);
     dialog.selectNameFilter(filters.selected);
   }
+  if (save) {
+    // Qt's dialog adds the suffix itself, so that it asks before replacing
+    // the file with the suffix; the filter the user picks decides it.
+    dialog.setDefaultSuffix(FilterSuffix(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& f) { dialog.setDefaultSuffix(FilterSuffix(f)); });
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+  // A desktop's own dialog may leave the suffix to the program.
+  if (save) return WithDefaultSuffix(chosen.front(), dialog.defaultSuffix()).toStdString();
   return chosen.front().toStdString();
 }
 

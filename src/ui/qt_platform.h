@@ -24,6 +24,15 @@ struct QtFileFilters {
 // first filter; a description without its pattern is dropped.
 QtFileFilters TranslateFileFilter(const std::string& filter, int32_t filterIndex);
 
+// The suffix a save under this Qt name filter gives a name without one:
+// "txt" for "Text Files (*.txt)", nothing for "All Files (*)" or a filter of
+// several patterns.
+QString FilterSuffix(const QString& nameFilter);
+
+// The name with ".suffix" added when its file name has no dot, as Qt's own
+// default suffix does; unchanged when the suffix is empty.
+QString WithDefaultSuffix(const QString& fileName, const QString& suffix);
+
 class QtPlatform : public Platform {
  public:
   explicit QtPlatform(QWidget* dialogParent = nullptr) : parent_(dialogParent) {}
@@ -36,7 +45,7 @@ class QtPlatform : public Platform {
                       const std::string& defaultAnswer,
                       std::optional<ScreenTwips> place = std::nullopt) override;
   std::optional<std::string> ChooseFile(FileDialogMode mode, const std::string& filter,
-                                        int32_t filterIndex) override;
+                                        int32_t filterIndex, const std::string& title) override;
   std::unique_ptr<ProgressBox> BeginProgress(const std::string& label) override;
   void SetBusy(bool busy) override;
 

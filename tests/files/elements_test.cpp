@@ -209,5 +209,20 @@ TEST(ElementReader, ReadsTypedNumbersEndingAtSpaces) {
   EXPECT_FALSE(empty.ReadInt32().has_value());
 }
 
+TEST(ElementReader, CountsLinesFromOneAsAnEditorShowsThem) {
+  // CR LF, a lone LF and a lone CR each end one line; an empty line is an
+  // element of its own.
+  ElementReader in("a,b\r\nc\nd\re\r\n\r\n  f\r\n");
+  const std::pair<const char*, int32_t> expected[] = {
+      {"a", 1}, {"b", 1}, {"c", 2}, {"d", 3}, {"e", 4}, {"", 5}, {"f", 6},
+  };
+  for (const auto& [element, line] : expected) {
+    EXPECT_EQ(in.LineNumber(), line) << element;
+    EXPECT_EQ(in.ReadString(), element);
+  }
+  EXPECT_EQ(in.LineNumber(), 7);
+  EXPECT_TRUE(in.AtEnd());
+}
+
 }  // namespace
 }  // namespace tonvale

@@ -180,7 +180,7 @@ TEST(SetupFile, TruncatedFileIsRefusedWhereverItEnds) {
                "502,          0,                       1,                       0\r\n", "502,0,1"));
   EXPECT_EQ(r.Fault, SetupFault::EndedEarly);
   EXPECT_EQ(r.Message,
-            "I expected to read row 2 of the table but the file ended.\r\n"
+            "I expected to read line 18 but the file ended.\r\n"
             "This input file will be ignored.");
 }
 
@@ -191,8 +191,7 @@ TEST(SetupFile, NonNumberWhereANumberBelongsIsRefused) {
       {"501", "abc", "I expected to read a number for 'NGridCells' but got instead abc"},
       {"0.5", "", "I expected to read a number for 'CourantNumber' but got instead "},
       {"40", "4e99", "I expected to read a number for 'NPlotsPerPeriod' but got instead 4e99"},
-      {"0.01,", "0.0x1,",
-       "I expected to read a number in row 1 of the table but got instead 0.0x1"},
+      {"0.01,", "0.0x1,", "I expected to read a number in line 17 but got instead 0.0x1"},
   };
   for (const auto& c : cases) {
     const SetupReading r = ParseSetup(Replaced(kStartUpFile, c.from, c.to));
@@ -239,11 +238,11 @@ TEST(SetupFile, ValuesTheModelCannotTakeAreRefused) {
       {Replaced(SetupText(9000, {}), "\"NSelected\",            0", "\"NSelected\", 5002"),
        "I expected a number of selected cells from 0 to 5001 but got instead 5002"},
       {SetupText(9000, {{5002, 0, 1, 0}}),
-       "I expected a cell number from 1 to 5001 in row 1 of the table but got instead 5002"},
+       "I expected a cell number from 1 to 5001 in line 17 but got instead 5002"},
       {SetupText(501, {{0, 0, 1, 0}}),
-       "I expected a cell number from 1 to 501 in row 1 of the table but got instead 0"},
+       "I expected a cell number from 1 to 501 in line 17 but got instead 0"},
       {SetupText(501, {{100, 0, 1, 0}, {502, 0, 1, 0}}),
-       "I expected a cell number from 1 to 501 in row 2 of the table but got instead 502"},
+       "I expected a cell number from 1 to 501 in line 18 but got instead 502"},
       {SetupText(501, {{300, 0, 1, 0}, {100, 0, 1, 0}, {300, 0, 0, 0}}),
        "I expected a density of at least 0.000001 for cell 300 but got instead 0"},
       {SetupText(501, {{100, 0, 0.0000004, 0}}),

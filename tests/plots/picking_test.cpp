@@ -37,5 +37,18 @@ TEST(PickCell, NearestMassWithTiesToTheRightAndEndsToTheirNeighbours) {
   }
 }
 
+// The keyboard moves the selection through the same pick as the mouse: the
+// place given for a cell picks that cell on every grid size.
+TEST(CellPickX, PicksTheCellItNames) {
+  for (int32_t cells : {1, 3, 501, 5001}) {
+    StringModel m;
+    m.NGridCells = cells;
+    LoadModel(m);
+    for (int32_t c = 1; c <= cells; ++c) {
+      ASSERT_EQ(PickCell(m, CellPickX(m, c, 6740), 6740), c) << cells << " cells";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tonvale

@@ -38,8 +38,9 @@ TEST(ScriptedPlatform, AnswersInOrderAndRecordsEveryBox) {
   platform.ShowMessage("first\r\nsecond");
   EXPECT_EQ(platform.AskText("Plot?", "Plot it all?", "no", kInputBoxPlace), "yes");
   EXPECT_EQ(platform.AskText("Name:", "Get ID and Title", ""), "");
-  EXPECT_EQ(platform.ChooseFile(FileDialogMode::Save, "A|*.*", 2), "/tmp/a.txt");
-  EXPECT_EQ(platform.ChooseFile(FileDialogMode::Open, "B|*.txt", 1), std::nullopt);
+  EXPECT_EQ(platform.ChooseFile(FileDialogMode::Save, "A|*.*", 2, "Write Setup File"),
+            "/tmp/a.txt");
+  EXPECT_EQ(platform.ChooseFile(FileDialogMode::Open, "B|*.txt", 1, ""), std::nullopt);
   EXPECT_TRUE(platform.AllAnswersUsed());
 
   const auto& shown = platform.Shown();
@@ -57,6 +58,7 @@ TEST(ScriptedPlatform, AnswersInOrderAndRecordsEveryBox) {
   EXPECT_EQ(shown[3].mode, FileDialogMode::Save);
   EXPECT_EQ(shown[3].filter, "A|*.*");
   EXPECT_EQ(shown[3].filterIndex, 2);
+  EXPECT_EQ(shown[3].title, "Write Setup File");
   EXPECT_EQ(shown[4].mode, FileDialogMode::Open);
 }
 
@@ -65,7 +67,7 @@ TEST(ScriptedPlatform, BoxWithoutQueuedAnswerFailsTheTestAndCancels) {
   std::string text = "not cancelled";
   std::optional<std::string> file = "not cancelled";
   EXPECT_NONFATAL_FAILURE(text = platform.AskText("p", "Lost", "d"), "no answer queued");
-  EXPECT_NONFATAL_FAILURE(file = platform.ChooseFile(FileDialogMode::Open, "", 1),
+  EXPECT_NONFATAL_FAILURE(file = platform.ChooseFile(FileDialogMode::Open, "", 1, ""),
                           "no answer queued");
   EXPECT_EQ(text, "");
   EXPECT_EQ(file, std::nullopt);
@@ -209,12 +211,14 @@ TEST_F(QtPlatformTest, FileDialogShowsTheFiltersAndCancelGivesNothing) {
     auto* dialog = qobject_cast<QFileDialog*>(widget);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->windowTitle(), "Write Plot File");
     EXPECT_EQ(dialog->nameFilters(), (QStringList{"All Files (*)", "Text Files (*.txt)"}));
     EXPECT_EQ(dialog->selectedNameFilter(), "Text Files (*.txt)");
     dialog->reject();
   });
   EXPECT_EQ(
-      platform.ChooseFile(FileDialogMode::Save, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt", 2),
+      platform.ChooseFile(FileDialogMode::Save, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt", 2,
+                          "Write Plot File"),
       std::nullopt);
 }
 
@@ -231,9 +235,48 @@ TEST_F(QtPlatformTest, OpenDialogReturnsTheChosenFile) {
     dialog->selectFile(chosen);
     static_cast<QDialog*>(dialog)->accept();
   });
-  EXPECT_EQ(platform.ChooseFile(FileDialogMode::Open, "Text Files (*.txt)|*.txt", 1),
-            chosen.toStdString());
+  EXPECT_EQ(
+      platform.ChooseFile(FileDialogMode::Open, "Text Files (*.txt)|*.txt", 1, "Read Setup File"),
+      chosen.toStdString());
   QFile::remove(chosen);
+}
+
+// A name saved without a suffix under the text filter ends in ".txt", so the
+// open dialog, which shows text files first, lists it.
+TEST_F(QtPlatformTest, SaveUnderTheTextFilterAddsTxtToANameWithoutSuffix) {
+  struct Case {
+    const char* typed;
+    int filterIndex;  // 1 All Files, 2 Text Files
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"plot", 2, "plot.txt"}, {"plot.txt", 2, "plot.txt"},       {"plot.dat", 2, "plot.dat"},
+      {"plot", 1, "plot"},     {"v1.2/plot", 2, "v1.2/plot.txt"}, {".hidden", 2, ".hidden"},
+  };
+  const QDir folder(QDir::temp().filePath("tonvale_suffix_test"));
+  ASSERT_TRUE(folder.mkpath(QStringLiteral("v1.2")));
+  for (const Case& c : cases) {
+    AnswerNextBox([&](QWidget* widget) {
+      auto* dialog = qobject_cast<QFileDialog*>(widget);
+      ASSERT_NE(dialog, nullptr);
+      dialog->selectFile(folder.filePath(QString::fromUtf8(c.typed)));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::optional<std::string> saved = platform.ChooseFile(
+        FileDialogMode::Save, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt", c.filterIndex, "");
+    EXPECT_EQ(saved, folder.filePath(QString::fromUtf8(c.saved)).toStdString()) << c.typed;
+  }
+  QDir(folder).removeRecursively();
+}
+
+TEST(FilterSuffix, IsTheExtensionOfAFilterOfOnePattern) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Text Files (*.txt)", "txt"}, {"All Files (*)", ""}, {"Setups (*.txt *.set)", ""},
+      {"Anything (*.*)", ""},        {"Broken (*.txt", ""}, {"Plain (plot.txt)", ""},
+  };
+  for (const auto& [filter, suffix] : cases) {
+    EXPECT_EQ(FilterSuffix(QString::fromUtf8(filter)), QString::fromUtf8(suffix)) << filter;
+  }
 }
 
 }  // namespace

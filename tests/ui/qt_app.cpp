@@ -1,6 +1,9 @@
 #include "ui/qt_app.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "ui/mod_tonvale.h"
 
@@ -11,11 +14,25 @@ QApplication& TestApplication() {
   static char name[] = "tonvale_ui_tests";
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
+    // Settings and recent files of the tests never reach the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    // ctest runs test programs side by side; each keeps its settings in a
+    // folder of its own, so that one never reads another's.
+    static QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     auto* created = new QApplication(argc, argv);
     ConfigureApplication(*created);
     return created;
   }();
   return *app;
+}
+
+void FreshSettings() {
+  TestApplication();
+  QSettings settings;
+  settings.clear();
+  settings.setValue("view/zoomPercent", 100);
 }
 
 }  // namespace tonvale::test

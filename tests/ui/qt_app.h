@@ -23,6 +23,11 @@ namespace tonvale::test {
 
 QApplication& TestApplication();
 
+// Empties the test settings (never the user's), and keeps the main window at
+// its designed size: on the offscreen screen of 800 x 600 a first start
+// would zoom it out to fit.
+void FreshSettings();
+
 // A fixture whose members may be widgets: the application exists before
 // they are built.
 class WidgetTest : public ::testing::Test {

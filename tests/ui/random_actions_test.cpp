@@ -320,7 +320,8 @@ class RandomPlatform : public Platform {
     return random_.Pick(answers_);
   }
   std::optional<std::string> ChooseFile(FileDialogMode mode, const std::string& /*filter*/,
-                                        int32_t /*filterIndex*/) override {
+                                        int32_t /*filterIndex*/,
+                                        const std::string& /*title*/) override {
     Opened();
     lastOpened.clear();
     if (random_.Chance(10)) return std::nullopt;

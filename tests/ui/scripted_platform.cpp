@@ -38,9 +38,11 @@ std::string ScriptedPlatform::AskText(const std::string& prompt, const std::stri
 
 std::optional<std::string> ScriptedPlatform::ChooseFile(FileDialogMode mode,
                                                         const std::string& filter,
-                                                        int32_t filterIndex) {
+                                                        int32_t filterIndex,
+                                                        const std::string& title) {
   ShownBox box;
   box.kind = BoxKind::File;
+  box.title = title;
   box.mode = mode;
   box.filter = filter;
   box.filterIndex = filterIndex;

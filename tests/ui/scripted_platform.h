@@ -61,7 +61,7 @@ class ScriptedPlatform : public Platform {
                       const std::string& defaultAnswer,
                       std::optional<ScreenTwips> place = std::nullopt) override;
   std::optional<std::string> ChooseFile(FileDialogMode mode, const std::string& filter,
-                                        int32_t filterIndex) override;
+                                        int32_t filterIndex, const std::string& title) override;
   std::unique_ptr<ProgressBox> BeginProgress(const std::string& label) override;
   void SetBusy(bool busy) override;
 

@@ -1,0 +1,76 @@
+#pragma once
+// The program's main window: the designed window frmTonvale in the middle,
+// exactly as designed, with a menu bar above it and a status line below.
+// A menu item that stands for a button runs that button's handler.
+
+#include <QMainWindow>
+#include <QString>
+
+#include "ui/platform.h"
+#include "ui/recent_files.h"
+
+class QAction;
+class QMenu;
+
+namespace tonvale {
+
+class frmTonvale;
+class HighContrastCaptions;
+class Zoom;
+class StatusLine;
+
+class DesktopWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit DesktopWindow(Platform& platform, QWidget* parent = nullptr);
+  ~DesktopWindow() override;
+
+  frmTonvale& Form() const { return *form_; }
+  StatusLine& Status() const { return *status_; }
+
+  // A menu action by its object name ("actBegin", "actReadSetup" ...).
+  QAction* Action(const char* name) const;
+
+  // Run ▸ Pause/Continue: Pause while the run goes on, Continue otherwise.
+  void PauseOrContinue();
+  // File ▸ Open Recent: reads the file as Read Setup does; a file that is
+  // gone is taken off the list, with a message.
+  void OpenRecent(const QString& fileName);
+  // Help ▸ Keyboard Shortcuts and Help ▸ About Tonvale, in message boxes.
+  void ShowShortcuts();
+  void ShowAbout();
+  // View ▸ High-Contrast Captions; the choice is kept in the settings by the
+  // menu item.
+  void SetHighContrast(bool on);
+  // View ▸ Zoom In, Zoom Out, Actual Size: the designed window from 50 to
+  // 300 %. A zoom the user chooses is kept in the settings.
+  int ZoomPercent() const;
+  void SetZoomPercent(int percent, bool remember = true);
+  void ZoomIn();
+  void ZoomOut();
+  void ActualSize();
+
+ private:
+  void CreateMenus();
+  void FillRecentMenu();
+  int FirstStartZoom() const;
+  QAction* AddAction(QMenu* menu, const char* name, const QString& text,
+                     const QKeySequence& shortcut, void (DesktopWindow::*slot)());
+  template <class Handler>
+  QAction* AddButtonAction(QMenu* menu, const char* name, const QString& text,
+                           const QKeySequence& shortcut, Handler handler);
+
+  Platform& platform_;
+  frmTonvale* form_;
+  StatusLine* status_;
+  HighContrastCaptions* highContrast_ = nullptr;
+  Zoom* zoom_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  RecentFiles recent_;
+};
+
+// "Tonvale 0.1.0", the Qt versions and the licence, as About shows them.
+std::string AboutText();
+
+}  // namespace tonvale

@@ -1,0 +1,36 @@
+#include "ui/recent_files.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace tonvale {
+namespace {
+
+const QString kKey = QStringLiteral("recentSetupFiles");
+
+// The same file named two ways ("./a.txt", "/home/s/a.txt") is listed once.
+QString Absolute(const QString& fileName) { return QFileInfo(fileName).absoluteFilePath(); }
+
+void Store(const QStringList& files) { QSettings().setValue(kKey, files); }
+
+}  // namespace
+
+QStringList RecentFiles::List() const { return QSettings().value(kKey).toStringList(); }
+
+void RecentFiles::Add(const QString& fileName) {
+  const QString file = Absolute(fileName);
+  QStringList files = List();
+  files.removeAll(file);
+  files.prepend(file);
+  while (files.size() > kMaxFiles) files.removeLast();
+  Store(files);
+}
+
+void RecentFiles::Remove(const QString& fileName) {
+  QStringList files = List();
+  files.removeAll(fileName);
+  files.removeAll(Absolute(fileName));
+  Store(files);
+}
+
+}  // namespace tonvale

@@ -1,0 +1,83 @@
+#include "ui/status_line.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include "model/numbers.h"
+#include "model/scheme_names.h"
+#include "model/snapshot_store.h"
+
+namespace tonvale {
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+QLabel* Field(QStatusBar* bar, const char* name) {
+  auto* label = new QLabel(bar);
+  label->setObjectName(QString::fromUtf8(name));
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+}  // namespace
+
+RunState RunStateOf(const StringModel& m) {
+  if (m.Time >= m.TEnd) return RunState::Ended;
+  if (m.Paused == 0) return RunState::Running;
+  return m.Time == 0.0 ? RunState::Ready : RunState::Paused;
+}
+
+StatusTexts StatusTextsOf(const StringModel& m) {
+  static const char* const kStates[] = {"Ready", "Running", "Paused", "Ended"};
+  const RunState state = RunStateOf(m);
+  StatusTexts t;
+  t.state = QString::fromUtf8(kStates[static_cast<int>(state)]);
+  t.time =
+      Text("t = " + FormatNumber(m.Time, "#0.0####") + " of " + FormatNumber(m.TEnd, "#0.0####"));
+  t.scheme = Text("Scheme " + IntText(m.NDifferenceScheme));
+  if (const char* name = SchemeShortName(m.NDifferenceScheme); *name != '\0') {
+    t.scheme += QStringLiteral(": ") + QString::fromUtf8(name);
+  }
+  t.overlay = m.MultiplePlots != 0 ? QStringLiteral("Multi") : QStringLiteral("Single");
+  const int32_t stored = StoreEmptied(m) ? 0 : m.NStoredStates;
+  t.snapshots = Text(IntText(stored) + (stored == 1 ? " snapshot" : " snapshots"));
+  if (state == RunState::Ended) t.hint = QStringLiteral("Press Restart to start again from t = 0");
+  return t;
+}
+
+StatusLine::StatusLine(const StringModel& model, QWidget* parent)
+    : QStatusBar(parent),
+      m_(model),
+      state_(Field(this, "statusState")),
+      time_(Field(this, "statusTime")),
+      scheme_(Field(this, "statusScheme")),
+      overlay_(Field(this, "statusOverlay")),
+      snapshots_(Field(this, "statusSnapshots")),
+      hint_(Field(this, "statusHint")),
+      refresh_(new QTimer(this)) {
+  setObjectName(QStringLiteral("statusLine"));
+  setSizeGripEnabled(false);
+  QFont bold = state_->font();
+  bold.setBold(true);
+  state_->setFont(bold);
+  hint_->setFont(bold);
+  for (QLabel* label : {state_, time_, scheme_, overlay_, snapshots_}) addWidget(label);
+  addWidget(hint_, 1);
+  connect(refresh_, &QTimer::timeout, this, &StatusLine::Refresh);
+  refresh_->start(kRefreshMilliseconds);
+  Refresh();
+}
+
+void StatusLine::Refresh() {
+  const StatusTexts now = StatusTextsOf(m_);
+  if (now == shown_) return;
+  shown_ = now;
+  state_->setText(now.state);
+  time_->setText(now.time);
+  scheme_->setText(now.scheme);
+  overlay_->setText(now.overlay);
+  snapshots_->setText(now.snapshots);
+  hint_->setText(now.hint);
+}
+
+}  // namespace tonvale

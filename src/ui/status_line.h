@@ -1,0 +1,61 @@
+#pragma once
+// The status line below the designed window: the run state, the time, the
+// scheme in force, the overlay mode and the number of stored snapshots,
+// with a hint when Begin would end the run at once.
+
+#include <QStatusBar>
+#include <QString>
+
+#include "model/string_model.h"
+
+class QLabel;
+class QTimer;
+
+namespace tonvale {
+
+enum class RunState { Ready, Running, Paused, Ended };
+
+// From the run flags and the time: Ended once Time has reached TEnd (Begin
+// would end at once), Running while not paused, Ready at t = 0, else Paused.
+RunState RunStateOf(const StringModel& m);
+
+// What the status line shows, one text per field.
+struct StatusTexts {
+  QString state;      // "Ready", "Running", "Paused" or "Ended"
+  QString time;       // "t = 0.25 of 2.0"
+  QString scheme;     // "Scheme 3: smoothed"
+  QString overlay;    // "Single" or "Multi"
+  QString snapshots;  // "41 snapshots"
+  QString hint;       // "Press Restart to start again from t = 0", or empty
+  friend bool operator==(const StatusTexts&, const StatusTexts&) = default;
+};
+
+StatusTexts StatusTextsOf(const StringModel& m);
+
+class StatusLine : public QStatusBar {
+  Q_OBJECT
+
+ public:
+  // How often the line reads the model: during a run it follows the ticks
+  // at most this often, apart from them, so a tick costs it nothing.
+  static constexpr int kRefreshMilliseconds = 50;
+
+  StatusLine(const StringModel& model, QWidget* parent = nullptr);
+
+  // Reads the model now and shows what changed.
+  void Refresh();
+  const StatusTexts& Shown() const { return shown_; }
+
+ private:
+  const StringModel& m_;
+  StatusTexts shown_;
+  QLabel* state_;
+  QLabel* time_;
+  QLabel* scheme_;
+  QLabel* overlay_;
+  QLabel* snapshots_;
+  QLabel* hint_;
+  QTimer* refresh_;
+};
+
+}  // namespace tonvale
