@@ -1,6 +1,7 @@
 #include "ui/mod_tonvale.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include "ui/frm_tonvale.h"
@@ -9,6 +10,8 @@
 namespace tonvale {
 
 void ConfigureApplication(QApplication& app) {
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tonvale.Tonvale"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.tonvale.Tonvale.svg")));
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 }
 
