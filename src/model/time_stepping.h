@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/fused_step.h"
 #include "model/string_model.h"
 #include "model/string_view.h"
 
@@ -21,6 +22,12 @@ int32_t StepsPerTick(int32_t nGridCells);
 // Whether a scheme number names one of the five difference schemes.
 bool IsKnownScheme(int32_t scheme);
 
+// One timer tick. The fused kernel runs the widest instruction-set level this
+// processor supports.
 void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel = StepKernel::Fused);
+
+// One tick with the fused kernel compiled for the given level; the level
+// must be one of SupportedKernelPaths().
+void AdvanceTickOnPath(StringModel& m, StringView& view, KernelPath path);
 
 }  // namespace tonvale
