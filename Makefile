@@ -1,33 +1,52 @@
 # Tonvale: the two commands a newcomer needs are `make run` and `make test`.
+# The build settings live in CMakePresets.json; each target here names a
+# preset and puts its build in the folder below.
 BUILD       ?= build
+RELEASE_BUILD ?= build-release
 BENCH_BUILD ?= build-bench
 SAN_BUILD   ?= build-sanitize
 FUZZ_BUILD  ?= fuzz-build
 FUZZ_CXX    ?= clang++
 FUZZ_TIME   ?= 60
 JOBS        ?= $(shell nproc)
+# Extra cache settings for every configure, e.g. CMAKE_ARGS=-DTONVALE_WERROR=ON (CI).
+CMAKE_ARGS  ?=
+# The sources the formatting check and clang-tidy look at.
+SOURCES      = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: run test test-sanitize bench deps build fuzz clean
+.PHONY: run package test test-quick test-sanitize bench deps build fuzz format check-format tidy clean
 
 deps:
 	@./scripts/install-deps.sh
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONVALE_CHECKED=ON
-
-build: deps $(BUILD)/CMakeCache.txt
+build: deps
+	cmake --preset dev -B $(BUILD) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	./$(BUILD)/src/ui/tonvale
+# The program as shipped: only what building and running it needs is
+# installed, and only the program is built, optimised and without checks.
+run:
+	@./scripts/install-deps.sh run
+	cmake --preset release -B $(RELEASE_BUILD) $(CMAKE_ARGS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target tonvale
+	./$(RELEASE_BUILD)/src/ui/tonvale
+
+# The Debian package of the shipped build, in $(RELEASE_BUILD).
+package: deps
+	cmake --preset release -B $(RELEASE_BUILD) $(CMAKE_ARGS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	cd $(RELEASE_BUILD) && cpack -G DEB
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Every test but the long random-action runs (label soak).
+test-quick: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE soak
+
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONVALE_CHECKED=ON \
-	      -DTONVALE_SANITIZE=ON
+	cmake --preset sanitize -B $(SAN_BUILD) $(CMAKE_ARGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -36,8 +55,7 @@ test-sanitize: deps
 	  ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTONVALE_CHECKED=OFF \
-	      -DTONVALE_NATIVE=ON -DTONVALE_TESTS=OFF -DTONVALE_BENCH=ON
+	cmake --preset bench -B $(BENCH_BUILD) $(CMAKE_ARGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do \
 	  [ -x "$$b" ] || continue; \
@@ -48,16 +66,25 @@ bench: deps
 # The setup reader under libFuzzer with AddressSanitizer and UBSan, for
 # FUZZ_TIME seconds. New inputs go to $(FUZZ_BUILD)/corpus; fuzz/corpus holds
 # the seeds, files the program wrote.
-fuzz:
+fuzz: deps
 	@command -v $(FUZZ_CXX) >/dev/null || { echo "make fuzz needs clang++ with libFuzzer"; exit 1; }
+	cmake --preset fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) $(CMAKE_ARGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target setup_reader_fuzz
 	mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_CXX) -std=c++20 -g -O2 -ffp-contract=off -fno-omit-frame-pointer \
-	  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-	  -D_GLIBCXX_ASSERTIONS -DTONVALE_CHECKED=1 -Isrc \
-	  fuzz/setup_reader_fuzz.cpp $(wildcard src/files/*.cpp) $(wildcard src/model/*.cpp) \
-	  -o $(FUZZ_BUILD)/setup_reader_fuzz
-	./$(FUZZ_BUILD)/setup_reader_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
+	./$(FUZZ_BUILD)/fuzz/setup_reader_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
 	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
 
+# Formats every tracked source in place with the repository's .clang-format.
+format: deps
+	clang-format -i $(SOURCES)
+
+# Fails when a tracked source is not formatted (run by CI).
+check-format: deps
+	clang-format --dry-run -Werror $(SOURCES)
+
+# clang-tidy with the repository's .clang-tidy over the sources of src/.
+tidy: build
+	run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '$(CURDIR)/src/.*\.cpp$$'
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(RELEASE_BUILD) $(BENCH_BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

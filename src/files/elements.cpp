@@ -10,7 +10,7 @@ namespace tonvale {
 namespace {
 
 // Whole lines are handed to the sink once this much is gathered.
-constexpr std::size_t kFlushBytes = 64 * 1024;
+constexpr std::size_t kFlushBytes = std::size_t{64} * 1024;
 
 // Room for the longest number text: sign, 15 digits, point, "E-308".
 constexpr std::size_t kNumberRoom = 40;

@@ -19,7 +19,10 @@ constexpr std::string_view kIgnored = "This input file will be ignored.";
 // stays readable.
 constexpr std::size_t kInsertedTextMax = 200;
 
-constexpr std::size_t kSetupFileBytesMax = 64u << 20;
+// A setup file of 5001 cells is well under a megabyte; the reader stops at
+// this size rather than holding an arbitrary file in memory.
+constexpr std::size_t kSetupFileBytesMax = std::size_t{64} << 20;
+constexpr std::string_view kSetupFileBytesMaxText = "64 MB";
 
 // The key lines 1 to 13: the key and where its value goes.
 struct KeyLine {
@@ -115,7 +118,9 @@ std::optional<SetupReading> CheckCounts(const SetupData& d, int32_t gridCellsLim
 
 std::optional<SetupReading> CheckRows(const SetupData& d, int32_t gridCellsLimit) {
   const int32_t cells = std::min(d.NGridCells, gridCellsLimit);
-  int32_t previous = 0;
+  // The rows may come in any order and name a cell more than once: they are
+  // applied in file order, each through Select, as a student would enter
+  // them, and a later row for a cell replaces the earlier one.
   for (int32_t i = 1; i <= d.NSelected; ++i) {
     const SetupRow& row = d.Rows[static_cast<std::size_t>(i)];
     const std::string cell = IntText(row.Cell);
@@ -123,11 +128,6 @@ std::optional<SetupReading> CheckRows(const SetupData& d, int32_t gridCellsLimit
       return Refuse(SetupFault::Values, "I expected a cell number from 1 to " + IntText(cells) +
                                             " in " + RowName(i) + " but got instead " + cell);
     }
-    if (row.Cell <= previous) {
-      return Refuse(SetupFault::Values, "I expected a cell number above " + IntText(previous) +
-                                            " in " + RowName(i) + " but got instead " + cell);
-    }
-    previous = row.Cell;
     const std::optional<double> rho = AsShown(row.Rho, "0.0000##");
     if (!rho || *rho <= 0.0) {
       return Refuse(SetupFault::Values, "I expected a density of at least 0.000001 for cell " +
@@ -294,16 +294,22 @@ SetupReading ReadSetupFile(const std::filesystem::path& path, int32_t gridCellsL
                       (error != 0 ? std::generic_category().message(error) : "unknown error") +
                       ".");
   }
+  // One byte beyond the limit tells a file at the limit from a larger one.
   std::string text;
   char chunk[64 * 1024];
-  while (text.size() < kSetupFileBytesMax) {
-    const std::size_t want = std::min(sizeof chunk, kSetupFileBytesMax - text.size());
+  while (text.size() <= kSetupFileBytesMax) {
+    const std::size_t want = std::min(sizeof chunk, kSetupFileBytesMax + 1 - text.size());
     file.read(chunk, static_cast<std::streamsize>(want));
     text.append(chunk, static_cast<std::size_t>(file.gcount()));
     if (!file) break;
   }
   if (file.bad()) {
     return Refuse(SetupFault::CannotOpen, "I could not read the file " + path.string() + ".");
+  }
+  if (text.size() > kSetupFileBytesMax) {
+    return Refuse(SetupFault::TooLarge,
+                  "I could not read the file " + path.string() + ": it is larger than " +
+                      std::string(kSetupFileBytesMaxText) + ", more than any setup file holds.");
   }
   return ParseSetup(text, gridCellsLimit);
 }

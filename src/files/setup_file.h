@@ -44,7 +44,9 @@ struct SetupData {
   double Periods = 0.0;
   int32_t NPlotsPerPeriod = 0;
   int32_t NSelected = 0;
-  // Rows 0..NSelected+1: the left fixed end, the selected cells, the right fixed end.
+  // Rows 0..NSelected+1: the left fixed end, the selected cells, the right
+  // fixed end. The writer lists the cells in increasing order; a file made
+  // by hand may list them in any order and name a cell more than once.
   std::vector<SetupRow> Rows;
 };
 
@@ -63,6 +65,7 @@ bool WriteSetup(const SetupData& d, TextSink& sink);
 enum class SetupFault {
   None,
   CannotOpen,  // the file could not be opened or read
+  TooLarge,    // the file is larger than the reader takes (64 MB)
   EndedEarly,  // the file ends before the last row
   NotANumber,  // an element where a number belongs is not one
   Key,         // a key of lines 1 to 13 is not the expected one
@@ -82,8 +85,9 @@ struct SetupReading {
 // checked against the limited size.
 SetupReading ParseSetup(std::string_view text, int32_t gridCellsLimit = 5001);
 
-// Reads the file and parses it. A setup file is far smaller than 64 MiB;
-// only that much of a larger file is read.
+// Reads the file and parses it. A setup file is far smaller than 64 MB; a
+// larger file is refused with a message that names the limit, after reading
+// no more than the limit and one byte.
 SetupReading ReadSetupFile(const std::filesystem::path& path, int32_t gridCellsLimit = 5001);
 
 // Writes the model's set-up to the file by way of a temporary file.

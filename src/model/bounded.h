@@ -56,13 +56,15 @@ class Bounded {
   void Redim(int lo, int hi) {
     lo_ = lo;
     hi_ = std::max(hi, lo - 1);
-    data_.assign(static_cast<std::size_t>(hi_ - lo_ + 1), T{});
+    const int count = hi_ - lo_ + 1;
+    data_.assign(static_cast<std::size_t>(count), T{});
   }
 
   // New bounds, keeping the elements whose index lies in both the old and the new bounds.
   void RedimPreserve(int lo, int hi) {
     hi = std::max(hi, lo - 1);
-    std::vector<T> next(static_cast<std::size_t>(hi - lo + 1), T{});
+    const int count = hi - lo + 1;
+    std::vector<T> next(static_cast<std::size_t>(count), T{});
     const int from = std::max(lo, lo_);
     const int to = std::min(hi, hi_);
     for (int i = from; i <= to; ++i) {

@@ -240,10 +240,10 @@ TEST(SetupFile, ValuesTheModelCannotTakeAreRefused) {
        "I expected a cell number from 1 to 5001 in row 1 of the table but got instead 5002"},
       {SetupText(501, {{0, 0, 1, 0}}),
        "I expected a cell number from 1 to 501 in row 1 of the table but got instead 0"},
-      {SetupText(501, {{100, 0, 1, 0}, {100, 0, 1, 0}}),
-       "I expected a cell number above 100 in row 2 of the table but got instead 100"},
-      {SetupText(501, {{100, 0, 1, 0}, {50, 0, 1, 0}}),
-       "I expected a cell number above 100 in row 2 of the table but got instead 50"},
+      {SetupText(501, {{100, 0, 1, 0}, {502, 0, 1, 0}}),
+       "I expected a cell number from 1 to 501 in row 2 of the table but got instead 502"},
+      {SetupText(501, {{300, 0, 1, 0}, {100, 0, 1, 0}, {300, 0, 0, 0}}),
+       "I expected a density of at least 0.000001 for cell 300 but got instead 0"},
       {SetupText(501, {{100, 0, 0.0000004, 0}}),
        "I expected a density of at least 0.000001 for cell 100 but got instead 4E-07"},
       {SetupText(501, {{100, 0, -1, 0}}),
@@ -276,6 +276,44 @@ TEST(SetupFile, AcceptsTheLimitsOfWhatTheModelTakes) {
   ASSERT_TRUE(r.Data) << r.Message;
   EXPECT_EQ(r.Data->Rows.size(), 5003u);
   EXPECT_EQ(r.Data->Rows.back().Cell, 5002);
+}
+
+TEST(SetupFile, RowsInAnyOrderAndRepeatedCellsAreReadInFileOrder) {
+  const std::vector<SetupRow> rows = {
+      {300, 0.004, 2, 0}, {100, -0.002, 1, 0.001}, {300, 0.006, 0.5, 0}, {501, 0, 1, 0}};
+  const SetupReading r = ParseSetup(SetupText(501, rows));
+  ASSERT_TRUE(r.Data) << r.Message;
+  ASSERT_EQ(r.Data->Rows.size(), rows.size() + 2);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(r.Data->Rows[i + 1].Cell, rows[i].Cell) << i;
+    EXPECT_EQ(r.Data->Rows[i + 1].Y, rows[i].Y) << i;
+  }
+}
+
+TEST(SetupFile, AFileAboveTheSizeLimitIsRefusedNamingTheLimit) {
+  // Spaces before the first key are skipped; a valid file padded to
+  // exactly the limit is read, one byte more is refused.
+  const std::size_t limit = std::size_t{64} << 20;
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("tonvale-large-" + std::to_string(::getpid()));
+  for (const std::size_t size : {limit, limit + 1}) {
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << std::string(size - kStartUpFile.size(), ' ') << kStartUpFile;
+    }
+    ASSERT_EQ(std::filesystem::file_size(path), size);
+    const SetupReading r = ReadSetupFile(path);
+    if (size == limit) {
+      EXPECT_TRUE(r.Data) << r.Message;
+    } else {
+      EXPECT_FALSE(r.Data);
+      EXPECT_EQ(r.Fault, SetupFault::TooLarge);
+      EXPECT_EQ(r.Message, "I could not read the file " + path.string() +
+                               ": it is larger than 64 MB, more than any setup file holds.\r\n"
+                               "This input file will be ignored.");
+    }
+  }
+  std::filesystem::remove(path);
 }
 
 TEST(SetupFile, AFileThatCannotBeReadIsRefusedWithItsName) {

@@ -105,7 +105,8 @@ TEST_F(SpaceTime501, OneRectanglePerCellAndHalfHeightEndStrips) {
     EXPECT_EQ(strip.rects.front().c, 7);
     EXPECT_EQ(strip.rects.back().c, 7);
     for (size_t j = 1; j <= 501; ++j) {
-      EXPECT_NEAR(strip.rects[j].a, 6740.0 * (j - 0.5) / 502, 0.5) << "cell " << j;
+      EXPECT_NEAR(strip.rects[j].a, 6740.0 * (static_cast<double>(j) - 0.5) / 502, 0.5)
+          << "cell " << j;
     }
     const std::vector<Rgb> ends = {Grey(5), Grey(250), Grey(128), Grey(250), Grey(0)};
     for (size_t j = 0; j < ends.size(); ++j) EXPECT_EQ(strip.rects[j].colour, ends[j]);
@@ -122,13 +123,13 @@ TEST_F(SpaceTime501, NothingDrawnWithoutASnapshotPairAreaTimeOrRange) {
     void (*change)(StringModel&, RecordingSurface&);
   };
   const Case cases[] = {
-      {"one snapshot", [](StringModel& m, RecordingSurface&) { m.NStoredStates = 1; }},
-      {"no snapshot", [](StringModel& m, RecordingSurface&) { m.NStoredStates = 0; }},
-      {"last time 0", [](StringModel& m, RecordingSurface&) { m.StoredTime[2] = 0; }},
-      {"last time NaN", [](StringModel& m, RecordingSurface&) { m.StoredTime[2] = kNaN; }},
-      {"equal limits", [](StringModel& m, RecordingSurface&) { m.YMax = m.YMin; }},
-      {"reversed limits", [](StringModel& m, RecordingSurface&) { m.YMax = -2; }},
-      {"NaN limit", [](StringModel& m, RecordingSurface&) { m.YMin = kNaN; }},
+      {"one snapshot", [](StringModel& model, RecordingSurface&) { model.NStoredStates = 1; }},
+      {"no snapshot", [](StringModel& model, RecordingSurface&) { model.NStoredStates = 0; }},
+      {"last time 0", [](StringModel& model, RecordingSurface&) { model.StoredTime[2] = 0; }},
+      {"last time NaN", [](StringModel& model, RecordingSurface&) { model.StoredTime[2] = kNaN; }},
+      {"equal limits", [](StringModel& model, RecordingSurface&) { model.YMax = model.YMin; }},
+      {"reversed limits", [](StringModel& model, RecordingSurface&) { model.YMax = -2; }},
+      {"NaN limit", [](StringModel& model, RecordingSurface&) { model.YMin = kNaN; }},
       {"no pixels", [](StringModel&, RecordingSurface& s) { s = RecordingSurface(6740, 2835, 0); }},
   };
   for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,9 +18,12 @@
 #include "model/run_control.h"
 #include "model/shape_editor.h"
 #include "model/time_stepping.h"
+#include "ui/caption_button.h"
 #include "ui/frm_tonvale.h"
+#include "ui/picture_surface.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
+#include "ui/window_driver.h"
 
 namespace tonvale {
 namespace {
@@ -148,6 +152,72 @@ TEST_F(SetupRunTest, WindowRunAgreesExactlyWithTheModelAlone) {
     ASSERT_EQ(window.m.StoredY[e], m.StoredY[e]) << e;
     ASSERT_EQ(window.m.StoredVY[e], m.StoredVY[e]) << e;
   }
+}
+
+TEST_F(SetupRunTest, RowsInAnyOrderAreAppliedAsIfEnteredByHand) {
+  // Cell 200 comes twice, its later row winning; cell 60 comes after it.
+  SetupData setup;
+  setup.NDifferenceScheme = 2;
+  setup.NGridCells = 301;
+  setup.Periods = 1.5;
+  setup.NPlotsPerPeriod = 25;
+  setup.NSelected = 4;
+  setup.Rows = {{0, 0, 1, 0},
+                {200, 0.004, 2.0, 0.0},
+                {60, -0.003, 0.5, 0.0012345678},
+                {200, 0.0061, 1.25, -0.001},
+                {250, 0.025, 1.0, 0.0},  // above 0.02: the warning, once
+                {302, 0, 1, 0}};
+  StringSink sink;
+  ASSERT_TRUE(WriteSetup(setup, sink));
+  const fs::path path = dir / "unsorted.txt";
+  std::ofstream(path, std::ios::binary) << sink.text();
+
+  test::ScriptedPlatform readPlatform;
+  frmTonvale read{readPlatform};
+  read.show();
+  readPlatform.QueueFile(path.string());
+  read.cmdReadSetUp_Click();
+
+  // The same rows typed by hand, in the same order, each with Select.
+  test::ScriptedPlatform handPlatform;
+  frmTonvale hand{handPlatform};
+  hand.show();
+  test::PasteInto(hand.txtNGridCells, "301");
+  QTest::mouseClick(hand.cmdReset, Qt::LeftButton);
+  for (int32_t i = 1; i <= setup.NSelected; ++i) {
+    const SetupRow& row = setup.Rows[static_cast<size_t>(i)];
+    test::PasteInto(hand.txtMSelected, QString::fromStdString(FormatNumber(row.Cell, "###0")));
+    test::PasteInto(hand.txtDensity, QString::fromStdString(FormatNumber(row.Rho, "0.0000##")));
+    test::PasteInto(hand.txtDisplacement, QString::fromStdString(FormatNumber(row.Y, "#0.0000##")));
+    test::PasteInto(hand.txtVelocity, QString::fromStdString(FormatNumber(row.VY, "#0.0000##")));
+    QTest::mouseClick(hand.cmdSelect, Qt::LeftButton);
+  }
+  test::PasteInto(hand.txtNPeriods, "1.5");
+  test::PasteInto(hand.txtNPlotsPerPeriod, "25");
+  test::PasteInto(hand.txtSchemeNumber, "2");
+
+  EXPECT_EQ(test::ModelDifferences(hand.m, read.m), std::vector<std::string>{});
+  ASSERT_EQ(read.m.NSelected, 4);  // 60, the middle cell 151, 200, 250
+  const int32_t cells[] = {0, 60, 151, 200, 250, 302};
+  for (int32_t i = 0; i <= 5; ++i) EXPECT_EQ(read.m.SelectedCells[i], cells[i]) << i;
+  EXPECT_EQ(read.m.Y[200], 0.0061);
+  EXPECT_EQ(read.m.Rho[200], 1.25);
+  for (const auto& [r, h] : {std::pair{read.pctDisplacementPlot, hand.pctDisplacementPlot},
+                             std::pair{read.pctDensityPlot, hand.pctDensityPlot},
+                             std::pair{read.pctVelocityPlot, hand.pctVelocityPlot},
+                             std::pair{read.pctSpaceTime, hand.pctSpaceTime}}) {
+    EXPECT_TRUE(test::Picture(*r) == test::Picture(*h));
+  }
+  EXPECT_EQ(read.txtMSelected->text(), hand.txtMSelected->text());
+  EXPECT_EQ(read.txtDisplacement->text(), hand.txtDisplacement->text());
+  EXPECT_EQ(read.txtDensity->text(), hand.txtDensity->text());
+  EXPECT_EQ(read.txtVelocity->text(), hand.txtVelocity->text());
+
+  // Both saw the same boxes: the open dialog aside, one warning for 0.025.
+  ASSERT_EQ(readPlatform.Shown().size(), 2u);
+  ASSERT_EQ(handPlatform.Shown().size(), 1u);
+  EXPECT_EQ(readPlatform.Shown()[1].text, handPlatform.Shown()[0].text);
 }
 
 TEST_F(SetupRunTest, ARefusedFileChangesNothing) {
