@@ -21,10 +21,10 @@ for f in usr/bin/tonvale usr/share/applications/org.tonvale.Tonvale.desktop \
   [ -e "$work/root/$f" ] || { echo "missing from the package: $f"; exit 1; }
 done
 
-out=$("$work/root/usr/bin/tonvale" --version)
+out=$(timeout 60 "$work/root/usr/bin/tonvale" --version)
 case $out in *"$version"*) ;; *) echo "tonvale --version printed: $out"; exit 1 ;; esac
-if "$work/root/usr/bin/tonvale" help run >/dev/null 2>&1; then
-  "$work/root/usr/bin/tonvale" run --cells 21 --quiet --plot-file "$work/plot.txt"
+if timeout 60 "$work/root/usr/bin/tonvale" help run >/dev/null 2>&1; then
+  timeout 120 "$work/root/usr/bin/tonvale" run --cells 21 --quiet --plot-file "$work/plot.txt"
   [ -s "$work/plot.txt" ] || { echo "tonvale run wrote no plot file"; exit 1; }
 fi
 
