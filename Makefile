@@ -29,7 +29,7 @@ run:
 	@./scripts/install-deps.sh run
 	cmake --preset release -B $(RELEASE_BUILD) $(CMAKE_ARGS)
 	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target tonvale
-	./$(RELEASE_BUILD)/src/ui/tonvale
+	./$(RELEASE_BUILD)/src/tonvale
 
 # The Debian package of the shipped build, in $(RELEASE_BUILD).
 package: deps

@@ -11,6 +11,7 @@
 
 #include "files/plot_file.h"
 #include "model/snapshot_store.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -63,17 +64,12 @@ BENCHMARK(BM_FormatPlotFile)->Unit(benchmark::kMillisecond);
 // and renamed over the target.
 void BM_SavePlotFile(benchmark::State& state) {
   StringModel& m = FullStore();
-  std::string pattern = (std::filesystem::temp_directory_path() / "tonvale-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const std::filesystem::path target = std::filesystem::path(pattern) / "plot.txt";
+  const test::TempFolder folder("bench");
+  const std::filesystem::path target = folder / "plot.txt";
   for (auto _ : state) {
     const SaveResult r = SavePlotFile(target, m);
     if (!r.Saved) state.SkipWithError(r.Message.c_str());
   }
-  std::filesystem::remove_all(pattern);
 }
 BENCHMARK(BM_SavePlotFile)->Unit(benchmark::kMillisecond);
 

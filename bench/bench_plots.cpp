@@ -7,11 +7,14 @@
 
 #include "model/snapshot_store.h"
 #include "plots/profile_plot.h"
-#include "plots/recording_surface.h"
 #include "plots/space_time.h"
+#include "support/recording_surface.h"
 
 namespace tonvale {
 namespace {
+
+using test::DrawKind;
+using test::RecordingSurface;
 
 class NullFields : public PlotFields {
  public:

@@ -16,12 +16,16 @@
 
 namespace {
 
+// Created on first use and deleted at the end of main: a shown window makes
+// Qt create input devices that must go before Qt's own objects do at exit.
+QApplication* application = nullptr;
+
 QApplication& App() {
   static int argc = 1;
   static char name[] = "bench_ui_run";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  if (application == nullptr) application = new QApplication(argc, argv);
+  return *application;
 }
 
 // Answers "no" to the end of a run and OK to its message.
@@ -61,7 +65,7 @@ void BM_RunOnTimer(benchmark::State& state) {
     window.cmdBegin_Click();
     clock.start();
     while (window.m.Paused == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double wall = clock.nsecsElapsed() * 1e-6;
+    const double wall = static_cast<double>(clock.nsecsElapsed()) * 1e-6;
     state.SetIterationTime(wall * 1e-3);
     ratio = wall / (ticks * msec);
   }
@@ -112,5 +116,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  delete application;
   return 0;
 }

@@ -7,5 +7,5 @@ out="$(realpath -m "${1:-window.png}")"
 build="${BUILD:-$root/build}"
 cmake --build "$build" --target tonvale_ui_tests -j 2
 QT_QPA_PLATFORM=offscreen TONVALE_WINDOW_PNG="$out" \
-  "$build/tests/tonvale_ui_tests" --gtest_filter='WindowTest.GrabbedWindow*' >/dev/null
+  "$build/tests/ui/tonvale_ui_tests" --gtest_filter='WindowTest.GrabbedWindow*' >/dev/null
 echo "$out"

@@ -38,8 +38,6 @@ char* FormatFloating(char* first, char* last, T v, int digits) {
   return end;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -55,8 +53,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 // "inf", "infinity" and "nan" with an optional sign, as plotting tools write
 // the values of an unstable run.
 std::optional<double> NonFiniteFromText(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  text = TrimBlanks(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
     negative = text.front() == '-';

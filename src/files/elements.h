@@ -64,6 +64,10 @@ class ElementWriter {
   // Hands on what is left; true when every piece reached the sink.
   bool Finish();
 
+  // Whether the sink refused a piece: nothing more will reach it, so a
+  // long writer may stop.
+  bool Failed() const { return !ok_; }
+
  private:
   void BeginElement(int column);
   void AppendNumber(int column, const char* first, const char* last);

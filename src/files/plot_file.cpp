@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "files/setup_file.h"
-#include "model/numbers.h"
 
 namespace tonvale {
 namespace {
-
-constexpr int kColumns[] = {1, 20, 45, 70};  // heading of a block
-constexpr int kRowColumns[] = {1, 15, 40, 65};
 
 // Whether the cells 0..N+1 of slot b lie inside both snapshot arrays.
 bool SlotInArrays(const StringModel& m, int32_t b) {
@@ -22,20 +18,20 @@ bool SlotInArrays(const StringModel& m, int32_t b) {
 void WriteBlock(const StringModel& m, int32_t b, ElementWriter& out) {
   const int32_t n = m.NGridCells;
   out.EndLine();
-  out.String(kColumns[0], "M");
-  out.String(kColumns[1], "Y");
-  out.String(kColumns[2], "Rho");
-  out.String(kColumns[3], "VY");
+  out.String(kTableHeadingColumns[0], "M");
+  out.String(kTableHeadingColumns[1], "Y");
+  out.String(kTableHeadingColumns[2], "Rho");
+  out.String(kTableHeadingColumns[3], "VY");
   out.EndLine();
 
   const bool inStore = SlotInArrays(m, b);
   const float* storedY = inStore ? m.StoredY.At(b * (n + 2)) : nullptr;
   const float* storedVY = inStore ? m.StoredVY.At(b * (n + 2)) : nullptr;
   for (int32_t j = 0; j <= n + 1; ++j) {
-    out.Integer(kRowColumns[0], j);
-    out.Single(kRowColumns[1], inStore ? storedY[j] : 0.0f);
-    out.Single(kRowColumns[2], m.StoredRho.Contains(j) ? m.StoredRho[j] : 0.0f);
-    out.Single(kRowColumns[3], inStore ? storedVY[j] : 0.0f);
+    out.Integer(kTableRowColumns[0], j);
+    out.Single(kTableRowColumns[1], inStore ? storedY[j] : 0.0f);
+    out.Single(kTableRowColumns[2], m.StoredRho.Contains(j) ? m.StoredRho[j] : 0.0f);
+    out.Single(kTableRowColumns[3], inStore ? storedVY[j] : 0.0f);
     out.EndLine();
   }
 }
@@ -46,17 +42,25 @@ int32_t PlotFileBlocks(const StringModel& m) {
   return std::clamp(m.NStoredStatesMax, 0, kStoredTimeEntries);
 }
 
-bool WritePlotFile(StringModel& m, TextSink& sink) {
+bool WritePlotFile(const StringModel& m, TextSink& sink) {
   ElementWriter out(sink);
   WriteSetupHeader(SetupFromModel(m), out, SeparatorLine::EmptyLine);
-  m.NStoredStatesMax = NearestInt32Saturated(m.NPlotsPerPeriod * m.Periods);
   const int32_t blocks = PlotFileBlocks(m);
-  for (int32_t b = 0; b < blocks; ++b) WriteBlock(m, b, out);
+  for (int32_t b = 0; b < blocks && !out.Failed(); ++b) WriteBlock(m, b, out);
   return out.Finish();
 }
 
-SaveResult SavePlotFile(const std::filesystem::path& path, StringModel& m) {
-  return SaveTextFile(path, [&m](TextSink& sink) { return WritePlotFile(m, sink); });
+int64_t PlotFileBytesEstimate(const StringModel& m) {
+  // A row is its four elements at their columns: about 80 characters.
+  const int64_t rows = int64_t{std::max(m.NGridCells, 0)} + 2;
+  return 80 * rows * (int64_t{PlotFileBlocks(m)} + 1);
+}
+
+SaveResult SavePlotFile(const std::filesystem::path& path, const StringModel& m,
+                        const SaveProgress& progress) {
+  const int64_t expected = PlotFileBytesEstimate(m);
+  return SaveTextFile(
+      path, [&m](TextSink& sink) { return WritePlotFile(m, sink); }, expected, progress);
 }
 
 }  // namespace tonvale

@@ -17,12 +17,18 @@ namespace tonvale {
 // none when it is below 0.
 int32_t PlotFileBlocks(const StringModel& m);
 
-// Sets NStoredStatesMax from the snapshots per period and the periods, then
-// writes the plot file. A slot that lies outside the store is written with
-// zero displacement and velocity. False when the sink failed.
-bool WritePlotFile(StringModel& m, TextSink& sink);
+// Writes the plot file: PlotFileBlocks(m) blocks, so the caller sets
+// NStoredStatesMax first (StoredStatesMaxOfRun). A slot that lies outside the
+// store is written with zero displacement and velocity. False when the sink
+// failed; the writing stops at the first block after a failure.
+bool WritePlotFile(const StringModel& m, TextSink& sink);
 
-// Writes the plot file by way of a temporary file.
-SaveResult SavePlotFile(const std::filesystem::path& path, StringModel& m);
+// About how many bytes the plot file of the model takes.
+int64_t PlotFileBytesEstimate(const StringModel& m);
+
+// Writes the plot file by way of a temporary file, telling `progress` how
+// far it has come; a cancel leaves the file that was there.
+SaveResult SavePlotFile(const std::filesystem::path& path, const StringModel& m,
+                        const SaveProgress& progress = nullptr);
 
 }  // namespace tonvale

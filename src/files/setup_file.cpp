@@ -49,11 +49,9 @@ constexpr KeyLine kKeyLines[] = {
 
 constexpr std::string_view kHeading[] = {"MSelected", "Y", "Rho", "VY"};
 
-// Columns of the key lines, the heading and the table rows.
+// Columns of the key lines; those of the table are in setup_file.h.
 constexpr int kKeyColumn = 1;
 constexpr int kValueColumn = 25;
-constexpr int kHeadingColumns[] = {1, 20, 45, 70};
-constexpr int kRowColumns[] = {1, 15, 40, 65};
 
 std::string Inserted(std::string_view text) {
   if (text.size() <= kInsertedTextMax) return std::string(text);
@@ -184,13 +182,13 @@ void WriteSetupHeader(const SetupData& d, ElementWriter& out, SeparatorLine sepa
   }
   if (separator == SeparatorLine::EmptyString) out.String(0, "");
   out.EndLine();
-  for (int k = 0; k < 4; ++k) out.String(kHeadingColumns[k], kHeading[k]);
+  for (int k = 0; k < 4; ++k) out.String(kTableHeadingColumns[k], kHeading[k]);
   out.EndLine();
   for (const SetupRow& row : d.Rows) {
-    out.Integer(kRowColumns[0], row.Cell);
-    out.Real(kRowColumns[1], row.Y);
-    out.Real(kRowColumns[2], row.Rho);
-    out.Real(kRowColumns[3], row.VY);
+    out.Integer(kTableRowColumns[0], row.Cell);
+    out.Real(kTableRowColumns[1], row.Y);
+    out.Real(kTableRowColumns[2], row.Rho);
+    out.Real(kTableRowColumns[3], row.VY);
     out.EndLine();
   }
 }

@@ -21,6 +21,11 @@ namespace tonvale {
 // the two fixed ends and up to this many cells (5003 rows).
 inline constexpr int32_t kSetupSelectedMax = 5001;
 
+// Columns of a table of cells, its heading line and its rows: the table of
+// the setup file and every block of the plot file.
+inline constexpr int kTableHeadingColumns[] = {1, 20, 45, 70};
+inline constexpr int kTableRowColumns[] = {1, 15, 40, 65};
+
 // One row of the table: a list entry of the selected-cell list.
 struct SetupRow {
   int32_t Cell = 0;

@@ -7,15 +7,7 @@
 namespace tonvale {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 // Decimal order of magnitude of a well-formed number text that overflowed or
 // underflowed, from its digits and exponent; negative means below 1.
@@ -79,8 +71,16 @@ bool IsWellFormedNumber(std::string_view s) {
 
 }  // namespace
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
 ParsedText ParseNumber(std::string_view text) {
-  const std::string_view s = Trim(text);
+  const std::string_view s = TrimBlanks(text);
   if (s.empty()) return {TextKind::Empty, 0.0};
   if (s == ".") return {TextKind::Point, 0.0};
   if (s == "-") return {TextKind::Minus, 0.0};
@@ -107,8 +107,6 @@ std::optional<double> ReadNumber(std::string_view text) {
   if (!p.IsNumber()) return std::nullopt;
   return p.value;
 }
-
-double RoundHalfEven(double v) { return std::nearbyint(v); }
 
 std::optional<int32_t> NearestInt32(double v) {
   if (!std::isfinite(v)) return std::nullopt;

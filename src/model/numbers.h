@@ -2,6 +2,7 @@
 // Reading numbers from field texts and showing them by display patterns.
 // Both are independent of the locale: the decimal point is always a period.
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,12 @@ struct ParsedText {
   bool IsNumber() const { return kind == TextKind::Number; }
 };
 
+// Blanks around numbers and elements in texts and files: space and tab.
+bool IsBlank(char c);
+
+// The text without its leading and trailing blanks.
+std::string_view TrimBlanks(std::string_view s);
+
 // Reads a decimal number: optional blanks, optional sign, digits with an
 // optional period, optional exponent ("1.5e-3"), optional blanks.
 // "inf", "nan" and numbers too large for a double are not numbers; numbers
@@ -28,8 +35,19 @@ ParsedText ParseNumber(std::string_view text);
 // The number in the text, or nothing when the text holds no number.
 std::optional<double> ReadNumber(std::string_view text);
 
-// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
-double RoundHalfEven(double v);
+// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4);
+// the sign of a value that rounds to zero is kept, as std::nearbyint does.
+// Inline and without a library call, since the plots map every vertex and
+// every marker through it: adding and taking away 2^52 leaves a magnitude
+// below 2^52 rounded to a whole number by the processor's own rounding to
+// nearest, halves to even. Larger magnitudes, infinities and NaNs are whole
+// or unroundable already.
+inline double RoundHalfEven(double v) {
+  constexpr double kWhole = 4503599627370496.0;  // 2^52
+  if (!(std::fabs(v) < kWhole)) return v;
+  const double shift = std::copysign(kWhole, v);
+  return std::copysign((v + shift) - shift, v);
+}
 
 // Nearest 32-bit integer (halves to even), or nothing when the value is not
 // finite or its nearest integer lies outside the 32-bit range.

@@ -32,14 +32,9 @@ void RestartFromSnapshotZero(StringModel& m) {
 
   // A store emptied by a rebuild holds densities of 0, which would make the
   // wave speeds infinite and the next time step 0.
-  const bool restore = HasSnapshotZero(m);
+  if (HasSnapshotZero(m)) LoadSnapshot(m, 0);
   double d = (m.X[2] - m.X[1]) / m.WaveSpeed0;
   for (int32_t i = 0; i <= n + 1; ++i) {
-    if (restore) {
-      m.Y[i] = m.StoredY[i];
-      m.Rho[i] = m.StoredRho[i];
-      m.VY[i] = m.StoredVY[i];
-    }
     m.WaveSpeedSq[i] = m.Tension0 / m.Rho[i];
     m.WaveSpeed[i] = std::sqrt(m.WaveSpeedSq[i]);
     const double cellTime = (m.X[i + 1] - m.X[i]) / m.WaveSpeed[i];

@@ -178,7 +178,9 @@ bool ContinueSelectCell(StringModel& m, StringView& view, int32_t cell, double y
   if (m.NSelected > 0) {
     const int32_t last = m.NSelected;
     for (int32_t i = 1; i <= last; ++i) {
-      if (m.SelectedCells[i] == cell) view.DeselectThroughWindow(m, cell);
+      if (m.SelectedCells[i] == cell && !view.DeselectThroughWindow(cell)) {
+        DeselectCell(m, view, cell);
+      }
     }
   }
 
@@ -244,6 +246,35 @@ void ResetSelection(StringModel& m, StringView& view) {
     }
   }
   RedrawProfiles(view);
+}
+
+std::string BoxWithoutNumberMessage(std::string_view box) {
+  return "The " + std::string(box) +
+         " box does not hold a number.  Please type a number into it first.";
+}
+
+std::optional<double> TakeValueText(StringModel& m, ValueBox box, std::string_view text) {
+  const ParsedText parsed = ParseNumber(text);
+  if (!parsed.IsNumber()) return std::nullopt;
+  double x = parsed.value;
+  switch (box) {
+    case ValueBox::Displacement:
+      if (-m.YEpsilon < x && x < m.YEpsilon) x = 0.0;
+      m.YSelected = x;
+      ExtendRange(x, m.YMin, m.YMax, false);
+      break;
+    case ValueBox::Density:
+      if (x < m.RhoEpsilon) x = m.RhoEpsilon;
+      m.RhoSelected = x;
+      ExtendRange(x, m.RhoMin, m.RhoMax, true);
+      break;
+    case ValueBox::Velocity:
+      if (-m.VYEpsilon < x && x < m.VYEpsilon) x = 0.0;
+      m.VYSelected = x;
+      ExtendRange(x, m.VYMin, m.VYMax, false);
+      break;
+  }
+  return x;
 }
 
 }  // namespace tonvale

@@ -3,7 +3,9 @@
 // rebuilt around them by linear interpolation in cell number.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/string_model.h"
 #include "model/string_view.h"
@@ -52,6 +54,21 @@ bool ContinueSelectCell(StringModel& m, StringView& view, int32_t cell, double y
 // reference wave speed; then redraws the three plots. A cell outside
 // 1..NGridCells is refused with a message: false, model unchanged.
 bool DeselectCell(StringModel& m, StringView& view, int32_t cell);
+
+// What Select says when one of the editor's boxes ("cell number",
+// "displacement", "density", "velocity") holds no number.
+std::string BoxWithoutNumberMessage(std::string_view box);
+
+// The three value boxes of the selected-cell editor.
+enum class ValueBox { Displacement, Density, Velocity };
+
+// What typing into a value box does to the model: the pending value
+// (YSelected, RhoSelected or VYSelected) takes the text's number, a tiny
+// displacement or velocity as 0 and a density at least RhoEpsilon, and that
+// box's plot range widens to take it in. The profiles change only on Select.
+// Partial texts ("", ".", "-") and texts that are no number change nothing:
+// nothing is returned.
+std::optional<double> TakeValueText(StringModel& m, ValueBox box, std::string_view text);
 
 // Deselects every selected cell but the first and the last, from the top
 // down, then redraws the three plots.

@@ -61,8 +61,12 @@ void ResizeStore(StringModel& m) {
   m.StoredRho.RedimPreserve(0, n + 2);
 }
 
+int32_t StoredStatesMaxOfRun(const StringModel& m) {
+  return NearestInt32Saturated(m.NPlotsPerPeriod * m.Periods);
+}
+
 void UpdateStoreSlots(StringModel& m) {
-  m.NStoredStatesMax = NearestInt32Saturated(m.NPlotsPerPeriod * m.Periods);
+  m.NStoredStatesMax = StoredStatesMaxOfRun(m);
   ResizeStore(m);
 }
 
@@ -71,6 +75,24 @@ bool SnapshotInStore(const StringModel& m, int32_t k) {
   const int64_t cells = int64_t{m.NGridCells} + 2;
   return (int64_t{k} + 1) * cells <= m.StoreCapacity && m.StoredY.hi() >= m.StoreCapacity - 1 &&
          m.StoredRho.hi() >= m.NGridCells + 1;
+}
+
+bool LoadSnapshot(StringModel& m, int32_t k, SnapshotProfiles which) {
+  if (!SnapshotInStore(m, k)) return false;
+  const bool all = which == SnapshotProfiles::All;
+  if (all && StoreEmptied(m)) return false;
+  const int32_t n = m.NGridCells;
+  const int32_t first = k * (n + 2);
+  if (all || which == SnapshotProfiles::Displacement) {
+    for (int32_t i = 0; i <= n + 1; ++i) m.Y[i] = m.StoredY[first + i];
+  }
+  if (all) {
+    for (int32_t i = 0; i <= n + 1; ++i) m.Rho[i] = m.StoredRho[i];
+  }
+  if (all || which == SnapshotProfiles::Velocity) {
+    for (int32_t i = 0; i <= n + 1; ++i) m.VY[i] = m.StoredVY[first + i];
+  }
+  return true;
 }
 
 bool StoreEmptied(const StringModel& m) {

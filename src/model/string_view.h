@@ -7,10 +7,6 @@
 
 namespace tonvale {
 
-struct StringModel;
-class StringView;
-bool DeselectCell(StringModel& m, StringView& view, int32_t cell);  // shape_editor.h
-
 class StringView {
  public:
   virtual ~StringView() = default;
@@ -38,8 +34,9 @@ class StringView {
 
   // A Select of a cell that is already selected first takes the cell out of
   // the list. The window does that with its Deselect button, which reads the
-  // cell number from its own field; without a window the model deselects.
-  virtual void DeselectThroughWindow(StringModel& m, int32_t cell) { DeselectCell(m, *this, cell); }
+  // cell number from its own field, and returns true; a view that returns
+  // false leaves it to the model, which deselects the cell itself.
+  virtual bool DeselectThroughWindow(int32_t /*cell*/) { return false; }
 
   // An input box standing 3000 twips from the left and top of the screen;
   // returns the text typed, empty when cancelled.

@@ -232,7 +232,7 @@ bool IsKnownScheme(int32_t scheme) { return scheme >= 1 && scheme <= 5; }
 namespace {
 
 // One tick; the fused step given, or the plain loops when it is null.
-void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep) {
+void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double courantFactor) {
   if (m.TickInProgress) return;
   TickGuard guard(m.TickInProgress);
 
@@ -256,7 +256,7 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep) {
   }
 
   // With every face speed 0 the quotient is infinite and the clamp takes over.
-  m.Dt = ((m.X[2] - m.X[1]) * 0.5) / cmax;
+  m.Dt = ((m.X[2] - m.X[1]) * courantFactor) / cmax;
   if (m.Dt > m.DtPlot) m.Dt = m.DtPlot;
 
   if (!IsKnownScheme(scheme)) {
@@ -304,12 +304,13 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep) {
 
 }  // namespace
 
-void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel) {
-  RunTick(m, view, kernel == StepKernel::Fused ? FusedStepFor(BestKernelPath()) : nullptr);
+void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel, double courantFactor) {
+  RunTick(m, view, kernel == StepKernel::Fused ? FusedStepFor(BestKernelPath()) : nullptr,
+          courantFactor);
 }
 
 void AdvanceTickOnPath(StringModel& m, StringView& view, KernelPath path) {
-  RunTick(m, view, FusedStepFor(path));
+  RunTick(m, view, FusedStepFor(path), kWindowCourantFactor);
 }
 
 }  // namespace tonvale

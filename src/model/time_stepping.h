@@ -22,9 +22,15 @@ int32_t StepsPerTick(int32_t nGridCells);
 // Whether a scheme number names one of the five difference schemes.
 bool IsKnownScheme(int32_t scheme);
 
+// The window's time step is half the time a wave takes to cross a cell at the
+// fastest face speed. The scheme lab varies that fraction to find where each
+// scheme stops being stable; the window always runs at this one.
+inline constexpr double kWindowCourantFactor = 0.5;
+
 // One timer tick. The fused kernel runs the widest instruction-set level this
 // processor supports.
-void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel = StepKernel::Fused);
+void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel = StepKernel::Fused,
+                 double courantFactor = kWindowCourantFactor);
 
 // One tick with the fused kernel compiled for the given level; the level
 // must be one of SupportedKernelPaths().

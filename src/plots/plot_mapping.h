@@ -1,7 +1,10 @@
 #pragma once
 // Turning positions and values into whole twips on a surface.
 
+#include <cmath>
 #include <cstdint>
+
+#include "model/numbers.h"
 
 namespace tonvale {
 
@@ -12,8 +15,15 @@ namespace tonvale {
 inline constexpr double kFarTwips = 16777216.0;
 
 // Nearest whole twip (halves to even), held within -kFarTwips..kFarTwips;
-// a NaN gives -kFarTwips, above the top of the area.
-int32_t NearestTwip(double v);
+// a NaN gives -kFarTwips, above the top of the area. Inline: a plot maps
+// every vertex and every marker of every pass through it.
+inline int32_t NearestTwip(double v) {
+  if (std::isnan(v)) return static_cast<int32_t>(-kFarTwips);
+  double r = RoundHalfEven(v);
+  if (r > kFarTwips) r = kFarTwips;
+  if (r < -kFarTwips) r = -kFarTwips;
+  return static_cast<int32_t>(r);
+}
 
 // The y mapping of a profile plot: Hi on the top edge, Lo on the bottom
 // edge. Limits that give no usable scale (equal, infinite or NaN) draw
@@ -21,7 +31,10 @@ int32_t NearestTwip(double v);
 class ValueScale {
  public:
   ValueScale(double lo, double hi, double height);
-  int32_t Y(double v) const;
+  int32_t Y(double v) const {
+    if (flat_) return middle_;
+    return NearestTwip(fy_ * (hi_ - v));
+  }
   bool Flat() const { return flat_; }
 
  private:

@@ -1,6 +1,7 @@
 #include "plots/profile_plot.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
@@ -68,10 +69,13 @@ void DrawProfile(const StringModel& m, const PlotData& d, Surface& s) {
   auto onCurve = [&](int32_t c) { return c >= 0 && c <= n + 1; };
   if (m.Paused == 1 && m.StoredStateNumber == 0) {
     const int32_t last = std::min(m.NSelected, m.SelectedCells.hi());
+    std::vector<TwipBox> squares;
+    squares.reserve(static_cast<std::size_t>(std::max(last, 0)));
     for (int32_t j = 1; j <= last; ++j) {
       const int32_t c = m.SelectedCells[j];
-      if (onCurve(c)) s.FillRect(cellX(c) - 50, scale.Y(a[c]) - 50, 100, 100);
+      if (onCurve(c)) squares.push_back({cellX(c) - 50, scale.Y(a[c]) - 50, 100, 100});
     }
+    s.FillRects(squares);
   }
   const int32_t c = m.MSelected;
   if (onCurve(c)) s.RectOutline(cellX(c) - 50, scale.Y(a[c]) - 50, 100, 100);
@@ -109,15 +113,11 @@ void RefreshFields(StringModel& m, ProfilePlot which, PlotFields& fields) {
   fields.ShowUpperLimit(which, FormatNumber(DataOf(m, which).hi, "##0.0####"));
 }
 
-void PlotAllStored(StringModel& m, ProfilePlot which, Bounded<float> StringModel::*stored,
-                   Bounded<double> StringModel::*profile, Surface& surface, PlotFields& fields) {
+void PlotAllStored(StringModel& m, ProfilePlot which, SnapshotProfiles profile, Surface& surface,
+                   PlotFields& fields) {
   // The count can name snapshots a shrunk or emptied store no longer holds;
   // only those it holds are read.
-  for (int32_t k = 0; k < m.NStoredStates && SnapshotInStore(m, k); ++k) {
-    const int32_t n = m.NGridCells;
-    const float* from = (m.*stored).At(k * (n + 2));
-    Bounded<double>& to = m.*profile;
-    for (int32_t j = 0; j <= n + 1; ++j) to[j] = from[j];
+  for (int32_t k = 0; k < m.NStoredStates && LoadSnapshot(m, k, profile); ++k) {
     PaintProfilePlot(m, which, surface, fields);
   }
 }
@@ -130,13 +130,12 @@ void PaintProfilePlot(StringModel& m, ProfilePlot which, Surface& surface, PlotF
 }
 
 void PlotAllStoredDisplacements(StringModel& m, Surface& displacementSurface, PlotFields& fields) {
-  PlotAllStored(m, ProfilePlot::Displacement, &StringModel::StoredY, &StringModel::Y,
-                displacementSurface, fields);
+  PlotAllStored(m, ProfilePlot::Displacement, SnapshotProfiles::Displacement, displacementSurface,
+                fields);
 }
 
 void PlotAllStoredVelocities(StringModel& m, Surface& velocitySurface, PlotFields& fields) {
-  PlotAllStored(m, ProfilePlot::Velocity, &StringModel::StoredVY, &StringModel::VY, velocitySurface,
-                fields);
+  PlotAllStored(m, ProfilePlot::Velocity, SnapshotProfiles::Velocity, velocitySurface, fields);
 }
 
 }  // namespace tonvale

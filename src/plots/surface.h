@@ -4,6 +4,7 @@
 // The surface keeps what is drawn on it until it is cleared.
 
 #include <cstdint>
+#include <span>
 
 namespace tonvale {
 
@@ -16,6 +17,14 @@ struct Rgb {
 
 // Colour from red, green and blue components, each 0 to 255.
 constexpr Rgb RgbColour(int32_t red, int32_t green, int32_t blue) { return Rgb{red, green, blue}; }
+
+// A rectangle by its corner and size, in twips.
+struct TwipBox {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t w = 0;
+  int32_t h = 0;
+};
 
 class Surface {
  public:
@@ -42,6 +51,12 @@ class Surface {
 
   // Filled rectangle in the foreground colour.
   virtual void FillRect(int32_t x, int32_t y, int32_t w, int32_t h) = 0;
+
+  // Filled rectangles in the foreground colour, one after the other, as
+  // FillRect draws each. A plot marks thousands of cells in one call.
+  virtual void FillRects(std::span<const TwipBox> boxes) {
+    for (const TwipBox& b : boxes) FillRect(b.x, b.y, b.w, b.h);
+  }
 
   // Filled rectangle in the given colour.
   virtual void FillRect(int32_t x, int32_t y, int32_t w, int32_t h, Rgb colour) = 0;

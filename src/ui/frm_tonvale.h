@@ -4,7 +4,9 @@
 // code runs its handler at once, nested in the writer, when the text or
 // value changes; the handlers rely on that.
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -123,6 +125,11 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   // Window events.
   void Form_Load();
 
+  // What Read Setup does once the dialog has named a file: the file is read
+  // and checked, then applied through the fields; a refused file is
+  // reported in a message box and changes nothing.
+  void ReadSetupFrom(const std::string& fileName);
+
   // Handlers, one per control event.
   void txtDisplacement_Change();
   void txtDensity_Change();
@@ -184,7 +191,7 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   void ShowStoredSnapshot(int32_t k) override;
   void EndRun() override;
   void ShowSchemeNumber(int32_t scheme) override;
-  void DeselectThroughWindow(StringModel& model, int32_t cell) override;
+  bool DeselectThroughWindow(int32_t cell) override;
 
   // PlotFields: the controls a profile plot writes after drawing.
   int32_t CellScrollValue() const override;
@@ -196,6 +203,8 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   void ShowUpperLimit(ProfilePlot plot, const std::string& text) override;
 
  protected:
+  bool event(QEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -220,9 +229,16 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   // The number a box holds, or a message to the user and nothing.
   std::optional<double> NumberInBox(const QLineEdit* box, const char* what);
 
+  // Shortest time between two pictures on the screen: about 60 a second.
+  static constexpr qint64 kFrameMilliseconds = 16;
+
   QImage background_;
+  QPixmap backgroundPixmap_;
+  QElapsedTimer presented_;
+  int frameTimer_ = 0;  // a held screen update is due when it fires
   std::vector<QObject*> controls_;
   int32_t paintDepth_ = 0;
+  bool savingFile_ = false;
   bool reapplyPending_ = false;
 };
 

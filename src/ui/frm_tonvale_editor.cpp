@@ -21,45 +21,37 @@ namespace tonvale {
 struct frmTonvale::ValueEditor {
   QLineEdit* box;
   QScrollBar* bar;
+  ValueBox kind;
   double& value;
   double& lo;
   double& hi;
   int32_t& inTxt;
   int32_t& inHsb;
-  bool density;
-  double epsilon;
 };
 
 frmTonvale::ValueEditor frmTonvale::DisplacementEditor() {
-  return {txtDisplacement,     hsbDisplacement,     m.YSelected, m.YMin,    m.YMax,
-          m.InTxtDisplacement, m.InHsbDisplacement, false,       m.YEpsilon};
+  return {txtDisplacement, hsbDisplacement, ValueBox::Displacement, m.YSelected,
+          m.YMin,          m.YMax,          m.InTxtDisplacement,    m.InHsbDisplacement};
 }
 
 frmTonvale::ValueEditor frmTonvale::DensityEditor() {
-  return {txtDensity,     hsbDensity,     m.RhoSelected, m.RhoMin,    m.RhoMax,
-          m.InTxtDensity, m.InHsbDensity, true,          m.RhoEpsilon};
+  return {txtDensity, hsbDensity, ValueBox::Density, m.RhoSelected,
+          m.RhoMin,   m.RhoMax,   m.InTxtDensity,    m.InHsbDensity};
 }
 
 frmTonvale::ValueEditor frmTonvale::VelocityEditor() {
-  return {txtVelocity,     hsbVelocity,     m.VYSelected, m.VYMin,    m.VYMax,
-          m.InTxtVelocity, m.InHsbVelocity, false,        m.VYEpsilon};
+  return {txtVelocity, hsbVelocity, ValueBox::Velocity, m.VYSelected,
+          m.VYMin,     m.VYMax,     m.InTxtVelocity,    m.InHsbVelocity};
 }
 
 // Typing into a value box changes only the pending value and widens its
 // range; the profiles change when Select is pressed. Partial texts ("",
 // ".", "-") and texts that are no number are ignored.
 void frmTonvale::ValueBoxChanged(const ValueEditor& e) {
-  const ParsedText parsed = ParseNumber(TextOf(e.box));
-  if (!parsed.IsNumber()) return;
+  const std::string text = TextOf(e.box);
+  if (!ParseNumber(text).IsNumber()) return;
   e.inTxt = 1;
-  double x = parsed.value;
-  if (e.density) {
-    if (x < e.epsilon) x = e.epsilon;
-  } else if (-e.epsilon < x && x < e.epsilon) {
-    x = 0.0;
-  }
-  e.value = x;
-  ExtendRange(x, e.lo, e.hi, e.density);
+  const double x = *TakeValueText(m, e.kind, text);
   // While a run goes on the bar does not follow the box.
   if (e.inHsb == 0 && m.Paused == 1) e.bar->setValue(BarPosition(x, e.lo, e.hi));
   e.inTxt = 0;
@@ -155,10 +147,7 @@ void frmTonvale::hsbMSelected_Change() {
 
 std::optional<double> frmTonvale::NumberInBox(const QLineEdit* box, const char* what) {
   const std::optional<double> number = ReadNumber(TextOf(box));
-  if (!number) {
-    platform.ShowMessage(std::string("The ") + what +
-                         " box does not hold a number.  Please type a number into it first.");
-  }
+  if (!number) platform.ShowMessage(BoxWithoutNumberMessage(what));
   return number;
 }
 
@@ -242,14 +231,8 @@ void frmTonvale::vsbStoredStateNumber_Change() {
   if (k >= 0 && k < kStoredTimeEntries) SetText(txtTime, TimeText(m.StoredTime[k], "#0.0####"));
   // The bar can name snapshots the store does not hold (after a reload, a
   // shrink or a new Begin): for them nothing is loaded or drawn.
-  if (!SnapshotInStore(m, k) || StoreEmptied(m)) return;
+  if (!LoadSnapshot(m, k)) return;
   if (m.MultiplePlots == 0) ClearProfilePlots();
-  const int32_t first = k * (m.NGridCells + 2);
-  for (int32_t i = 0; i <= m.NGridCells + 1; ++i) {
-    m.Y[i] = m.StoredY[first + i];
-    m.Rho[i] = m.StoredRho[i];
-    m.VY[i] = m.StoredVY[first + i];
-  }
   PaintProfilePlots();
 }
 

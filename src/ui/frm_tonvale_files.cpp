@@ -2,11 +2,13 @@
 
 #include <QLineEdit>
 #include <filesystem>
+#include <memory>
 
 #include "files/elements.h"
 #include "files/plot_file.h"
 #include "files/setup_file.h"
 #include "model/numbers.h"
+#include "model/snapshot_store.h"
 #include "ui/common_dialog.h"
 #include "ui/field_text.h"
 #include "ui/frm_tonvale.h"
@@ -22,20 +24,51 @@ void PrepareDialog(CommonDialog& dialog) {
   dialog.FilterIndex = 2;
 }
 
+// The busy pointer for as long as the object lives.
+class BusyPointer {
+ public:
+  explicit BusyPointer(Platform& platform) : platform_(platform) { platform_.SetBusy(true); }
+  ~BusyPointer() { platform_.SetBusy(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  Platform& platform_;
+};
+
 }  // namespace
 
 void frmTonvale::cmdWriteSetUp_Click() {
   PrepareDialog(*CommonDialog1);
   if (!CommonDialog1->ShowSave()) return;
-  const SaveResult saved = SaveSetupFile(std::filesystem::path(CommonDialog1->FileName), m);
+  SaveResult saved;
+  {
+    const BusyPointer busy(platform);
+    saved = SaveSetupFile(std::filesystem::path(CommonDialog1->FileName), m);
+  }
   if (!saved.Saved) platform.ShowMessage(saved.Message);
 }
 
+// A plot file can run to hundreds of megabytes: the save shows its progress
+// and may be cancelled, which leaves the file that was there. The events the
+// progress box delivers meanwhile may include timer ticks; they wait, so
+// that the file holds one state of the run.
 void frmTonvale::cmdWritePlotFile_Click() {
   PrepareDialog(*CommonDialog1);
   if (!CommonDialog1->ShowSave()) return;
-  const SaveResult saved = SavePlotFile(std::filesystem::path(CommonDialog1->FileName), m);
-  if (!saved.Saved) platform.ShowMessage(saved.Message);
+  m.NStoredStatesMax = StoredStatesMaxOfRun(m);
+  const std::string name = CommonDialog1->FileName;
+  SaveResult saved;
+  {
+    const BusyPointer busy(platform);
+    std::unique_ptr<ProgressBox> box = platform.BeginProgress("Writing the plot file " + name);
+    SaveProgress progress;
+    if (box) progress = [&box](int64_t done, int64_t total) { return box->Advance(done, total); };
+    savingFile_ = true;
+    saved = SavePlotFile(std::filesystem::path(name), m, progress);
+    savingFile_ = false;
+  }
+  if (!saved.Saved && !saved.Cancelled) platform.ShowMessage(saved.Message);
 }
 
 // Reads and checks the whole file first; a refused file changes nothing.
@@ -45,8 +78,13 @@ void frmTonvale::cmdWritePlotFile_Click() {
 void frmTonvale::cmdReadSetUp_Click() {
   PrepareDialog(*CommonDialog1);
   if (!CommonDialog1->ShowOpen()) return;
-  const SetupReading reading =
-      ReadSetupFile(std::filesystem::path(CommonDialog1->FileName), m.NGridCellsLimit);
+  ReadSetupFrom(CommonDialog1->FileName);
+}
+
+void frmTonvale::ReadSetupFrom(const std::string& fileName) {
+  // Thousands of selected cells take a moment to apply.
+  const BusyPointer busy(platform);
+  const SetupReading reading = ReadSetupFile(std::filesystem::path(fileName), m.NGridCellsLimit);
   if (!reading.Data) {
     platform.ShowMessage(reading.Message);
     return;

@@ -21,11 +21,12 @@ void SetValueBarRange(QScrollBar* bar) {
 
 }  // namespace
 
-// Builds the model for the present grid size and fills every control from
-// it. Filling a field runs its Change handler when the text changes; at the
-// first load the grid-size field does, and loads the window once more.
+// Loads the model for the present grid size (LoadModel, the same start as
+// without a window) and fills every control from it. Filling a field runs
+// its Change handler when the text changes; at the first load the grid-size
+// field does, and loads the window once more.
 void frmTonvale::Form_Load() {
-  RebuildModel(m);
+  LoadModel(m);
 
   SetValueBarRange(hsbDisplacement);
   hsbDisplacement->setValue(BarPosition(m.YSelected, m.YMin, m.YMax));
@@ -57,16 +58,9 @@ void frmTonvale::Form_Load() {
 
   SetText(txtNGridCells, FormatNumber(m.NGridCells, "###0"));
 
-  RecomputeRunTiming(m);
   SetText(txtNPlotsPerPeriod, FormatNumber(m.NPlotsPerPeriod, "##0"));
   SetText(txtNPeriods, FormatNumber(m.Periods, "#0.####"));
-
-  m.MSecPerStep = 5;
-  m.MSecPerStepMin = 1;
-  m.MSecPerStepMax = 2000;
   SetText(txtMSec, FormatNumber(m.MSecPerStep, "###0"));
-
-  if (m.Dt > m.DtPlot) m.Dt = m.DtPlot;
   SetText(txtTime, TimeText(m.Time));
   vsbStoredStateNumber->setRange(0, m.NStoredStates);
   SetText(txtSchemeNumber, FormatNumber(m.NDifferenceScheme, "0"));

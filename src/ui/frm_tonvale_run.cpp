@@ -39,8 +39,9 @@ void frmTonvale::cmdRestart_Click() {
 
 void frmTonvale::tmrMetronome_Timer() {
   // A tick that falls due while a box opened by a tick is open waits for the
-  // next one: the string is not stepped twice at once.
-  if (m.Paused != 0 || m.TickInProgress != 0) return;
+  // next one: the string is not stepped twice at once. Nor is it stepped
+  // while a plot file is being written.
+  if (m.Paused != 0 || m.TickInProgress != 0 || savingFile_) return;
   AdvanceTick(m, *this);
   if (m.Time >= m.TEnd) return;
   ExtendRangesToProfiles(m);
@@ -87,8 +88,9 @@ std::string frmTonvale::AskText(const std::string& prompt, const std::string& ti
   return platform.AskText(prompt, title, defaultAnswer, kInputBoxPlace);
 }
 
-void frmTonvale::DeselectThroughWindow(StringModel& /*model*/, int32_t /*cell*/) {
+bool frmTonvale::DeselectThroughWindow(int32_t /*cell*/) {
   cmdDeselect_Click();
+  return true;
 }
 
 void frmTonvale::RedrawDisplacementPlot() {

@@ -15,7 +15,7 @@ void ConfigureApplication(QApplication& app) {
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 }
 
-int Main(int argc, char** argv) {
+int Main(int argc, char** argv, const std::optional<std::string>& setupFile) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
   ConfigureApplication(app);
@@ -23,6 +23,7 @@ int Main(int argc, char** argv) {
   frmTonvale window(platform);
   platform.SetDialogParent(&window);
   window.show();
+  if (setupFile) window.ReadSetupFrom(*setupFile);
   return app.exec();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Start-up module: creates the application and the main window.
 
+#include <optional>
+#include <string>
+
 class QApplication;
 
 namespace tonvale {
@@ -9,8 +12,10 @@ namespace tonvale {
 // buttons in the colours the window gives them on every desktop.
 void ConfigureApplication(QApplication& app);
 
-// Creates the window (which loads itself), shows it and runs the event loop
-// until it is closed; returns the loop's exit code.
-int Main(int argc, char** argv);
+// Creates the window (which loads itself), shows it, reads the setup file
+// when one is named (as Read Setup reads it, with the same messages) and
+// runs the event loop until the window is closed; returns the loop's exit
+// code.
+int Main(int argc, char** argv, const std::optional<std::string>& setupFile = std::nullopt);
 
 }  // namespace tonvale

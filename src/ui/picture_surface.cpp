@@ -16,27 +16,30 @@ PictureSurface::PictureSurface(QWidget* parent) : QFrame(parent) {
   scale_ = TwipScaleOf(*this);
   back_ = palette().color(QPalette::Button);
   fore_ = palette().color(QPalette::ButtonText);
+  foreRgb_ = fore_.rgb();
 }
 
-PictureSurface::~PictureSurface() { EndPainting(); }
+PictureSurface::~PictureSurface() = default;
 
 void PictureSurface::SetTwipsGeometry(int32_t left, int32_t top, int32_t width, int32_t height) {
-  EndPainting();
   scale_ = TwipScaleOf(*this);
   // A surface smaller than its border has an empty drawing area.
   innerWidth_ = std::max(0.0, width - 2 * kBorderPixels * scale_.x);
   innerHeight_ = std::max(0.0, height - 2 * kBorderPixels * scale_.y);
   const int w = TwipsToPixels(innerWidth_, scale_.x);
   const int h = TwipsToPixels(innerHeight_, scale_.y);
+  figures_.clear();
+  clearPending_ = false;
   image_ = QImage(w, h, QImage::Format_RGB32);
   image_.fill(back_);
+  dirty_ = QRect();
   setGeometry(TwipsToPixels(left, scale_.x), TwipsToPixels(top, scale_.y), w + 2 * kBorderPixels,
               h + 2 * kBorderPixels);
   update();
 }
 
 const QImage& PictureSurface::Image() const {
-  EndPainting();
+  PaintFigures();
   return image_;
 }
 
@@ -47,34 +50,32 @@ int32_t PictureSurface::InnerWidthPixels() const {
 double PictureSurface::PixelX(int32_t x) const { return RoundHalfEven(x / scale_.x); }
 double PictureSurface::PixelY(int32_t y) const { return RoundHalfEven(y / scale_.y); }
 
-QPainter& PictureSurface::Painter() {
-  if (!painter_) {
-    painter_ = std::make_unique<QPainter>(&image_);
-    painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setPen(QPen(fore_, 1));
-    painter_->setBrush(Qt::NoBrush);
-  }
-  return *painter_;
+void PictureSurface::OpenPass() {
+  passOpen_ = true;
+  QMetaObject::invokeMethod(this, &PictureSurface::FinishPass, Qt::QueuedConnection);
 }
 
-void PictureSurface::EndPainting() const { painter_.reset(); }
-
-void PictureSurface::Drawn() { update(); }
+void PictureSurface::FinishPass() {
+  passOpen_ = false;
+  PaintFigures();
+  if (dirty_.isEmpty()) return;
+  update(dirty_.translated(contentsRect().topLeft()));
+  dirty_ = QRect();
+}
 
 void PictureSurface::Clear() {
-  EndPainting();
-  image_.fill(back_);
-  Drawn();
+  // The figures not yet in the image would be erased with it.
+  figures_.clear();
+  clearPending_ = true;
+  if (eachAtOnce_) PaintFigures();
+  if (!passOpen_) OpenPass();
 }
 
 void PictureSurface::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   penX_ = x2;
   penY_ = y2;
   if (image_.isNull()) return;  // an area without pixels
-  // The painter clips in floating point, so points far outside the area
-  // still give the right visible part of the line.
-  Painter().drawLine(QLineF(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2)));
-  Drawn();
+  Add({Figure::Kind::Line, 0, x1, y1, x2, y2});
 }
 
 void PictureSurface::LineTo(int32_t x2, int32_t y2) { Line(penX_, penY_, x2, y2); }
@@ -103,34 +104,107 @@ QRect PictureSurface::PixelBox(int32_t x, int32_t y, int32_t w, int32_t h) const
 
 void PictureSurface::RectOutline(int32_t x, int32_t y, int32_t w, int32_t h) {
   if (image_.isNull()) return;
-  const QRect box = PixelBox(x, y, w, h);
-  // An aliased one-pixel outline of (left, top, right - left, bottom - top)
-  // covers both corner pixels.
-  Painter().drawRect(
-      QRect(box.left(), box.top(), box.right() - box.left(), box.bottom() - box.top()));
-  Drawn();
+  Add({Figure::Kind::Outline, 0, x, y, w, h});
 }
 
-void PictureSurface::Fill(int32_t x, int32_t y, int32_t w, int32_t h, const QColor& colour) {
-  if (image_.isNull()) return;
-  // Both corner pixels are filled, as for the outline.
-  Painter().fillRect(PixelBox(x, y, w, h), colour);
-  Drawn();
-}
-
-void PictureSurface::FillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
-  Fill(x, y, w, h, fore_);
+void PictureSurface::FillRects(std::span<const TwipBox> boxes) {
+  if (image_.isNull() || boxes.empty()) return;
+  if (eachAtOnce_) {
+    Surface::FillRects(boxes);
+    return;
+  }
+  if (figures_.size() + boxes.size() > kFiguresMax) PaintFigures();
+  for (const TwipBox& b : boxes)
+    figures_.push_back({Figure::Kind::Fill, foreRgb_, b.x, b.y, b.w, b.h});
+  if (!passOpen_) OpenPass();
 }
 
 void PictureSurface::FillRect(int32_t x, int32_t y, int32_t w, int32_t h, Rgb colour) {
-  Fill(x, y, w, h,
-       QColor(std::clamp(colour.red, 0, 255), std::clamp(colour.green, 0, 255),
-              std::clamp(colour.blue, 0, 255)));
+  if (image_.isNull()) return;
+  Add({Figure::Kind::Fill,
+       qRgb(std::clamp(colour.red, 0, 255), std::clamp(colour.green, 0, 255),
+            std::clamp(colour.blue, 0, 255)),
+       x, y, w, h});
+}
+
+void PictureSurface::PaintFigures() const {
+  if (clearPending_) {
+    image_.fill(back_);
+    clearPending_ = false;
+    dirty_ = image_.rect();
+  }
+  if (figures_.empty()) return;
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(fore_, 1));
+  painter.setBrush(Qt::NoBrush);
+  const QRect area = image_.rect();
+  QRect lastFill;
+  QRgb lastColour = 0;
+  bool lastWasFill = false;
+  // Runs of lines, as a curve is, go to the painter together; each line is
+  // drawn as on its own.
+  std::vector<QLineF>& lines = lineRun_;
+  double left = 0, right = 0, top = 0, bottom = 0;
+  auto flushLines = [&] {
+    if (lines.empty()) return;
+    painter.drawLines(lines.data(), int(lines.size()));
+    // The painter clips in floating point; the mark holds the clipped part.
+    const QRectF bounds(QPointF(left - 1, top - 1), QPointF(right + 2, bottom + 2));
+    dirty_ |= area & bounds.toAlignedRect();
+    lines.clear();
+  };
+  for (const Figure& f : figures_) {
+    if (f.kind != Figure::Kind::Line) flushLines();
+    switch (f.kind) {
+      case Figure::Kind::Line: {
+        // The painter clips in floating point, so points far outside the
+        // area still give the right visible part of the line.
+        const QLineF line(PixelX(f.x1), PixelY(f.y1), PixelX(f.x2), PixelY(f.y2));
+        if (lines.empty()) {
+          left = right = line.x1();
+          top = bottom = line.y1();
+        }
+        left = std::min({left, line.x1(), line.x2()});
+        right = std::max({right, line.x1(), line.x2()});
+        top = std::min({top, line.y1(), line.y2()});
+        bottom = std::max({bottom, line.y1(), line.y2()});
+        lines.push_back(line);
+        lastWasFill = false;
+        break;
+      }
+      case Figure::Kind::Outline: {
+        const QRect box = PixelBox(f.x1, f.y1, f.x2, f.y2);
+        // An aliased one-pixel outline of (left, top, right - left,
+        // bottom - top) covers both corner pixels.
+        painter.drawRect(
+            QRect(box.left(), box.top(), box.right() - box.left(), box.bottom() - box.top()));
+        dirty_ |= area & box;
+        lastWasFill = false;
+        break;
+      }
+      case Figure::Kind::Fill: {
+        // Both corner pixels are filled, as for the outline. The squares of
+        // neighbouring cells often land on the same pixels; filling the same
+        // box in the same colour again right after changes nothing.
+        const QRect box = PixelBox(f.x1, f.y1, f.x2, f.y2);
+        if (lastWasFill && box == lastFill && f.colour == lastColour) break;
+        painter.fillRect(box, QColor(f.colour));
+        dirty_ |= area & box;
+        lastFill = box;
+        lastColour = f.colour;
+        lastWasFill = true;
+        break;
+      }
+    }
+  }
+  flushLines();
+  figures_.clear();
 }
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
-  EndPainting();
+  PaintFigures();
   QPainter p(this);
   p.drawImage(contentsRect().topLeft(), image_);
 }

@@ -4,12 +4,23 @@
 // surface turns them into pixels of its own image, and a repaint only copies
 // that image to the screen, so no plot is ever redrawn because the window
 // was uncovered.
+//
+// A plot is drawn as one pass: clear, then hundreds of lines and squares.
+// The figures of a pass are kept in a list and put into the image together
+// when the pass is done (when control returns to the event loop) or as soon
+// as anyone looks at the image; a clear drops the figures still in the list,
+// since it would erase them anyway. The screen is told once per pass that
+// the area changed. The image is therefore, whenever it is read, exactly
+// what drawing each figure at once would have made.
 
 #include <QColor>
 #include <QFrame>
 #include <QImage>
+#include <QLineF>
+#include <QRgb>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "plots/surface.h"
 #include "ui/twips.h"
@@ -36,6 +47,14 @@ class PictureSurface : public QFrame, public Surface {
   // What is drawn on the drawing area, one pixel per image pixel.
   const QImage& Image() const;
 
+  // Puts the figures drawn so far into the image and marks the area for the
+  // screen. Runs by itself when control returns to the event loop.
+  void FinishPass();
+
+  // Puts every figure into the image the moment it is drawn, each on its
+  // own, the plain way. Slow; for comparing with the usual way.
+  void SetDrawEachFigureAtOnce(bool atOnce) { eachAtOnce_ = atOnce; }
+
   // Surface
   void Clear() override;
   double InnerWidth() const override { return innerWidth_; }
@@ -44,7 +63,11 @@ class PictureSurface : public QFrame, public Surface {
   void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
   void LineTo(int32_t x2, int32_t y2) override;
   void RectOutline(int32_t x, int32_t y, int32_t w, int32_t h) override;
-  void FillRect(int32_t x, int32_t y, int32_t w, int32_t h) override;
+  // The squares of the selected cells come by the thousand in every pass.
+  void FillRect(int32_t x, int32_t y, int32_t w, int32_t h) override {
+    if (!image_.isNull()) Add({Figure::Kind::Fill, foreRgb_, x, y, w, h});
+  }
+  void FillRects(std::span<const TwipBox> boxes) override;
   void FillRect(int32_t x, int32_t y, int32_t w, int32_t h, Rgb colour) override;
 
  signals:
@@ -59,26 +82,49 @@ class PictureSurface : public QFrame, public Surface {
  private:
   static constexpr int kBorderPixels = 2;
 
+  // A figure drawn but not yet put into the image, in twips.
+  struct Figure {
+    enum class Kind : uint8_t { Line, Outline, Fill };
+    Kind kind;
+    QRgb colour;             // of a fill
+    int32_t x1, y1, x2, y2;  // a line's ends, or a box's corner and size
+  };
+  // More figures than this are put into the image at once, so that drawing
+  // over and over without a clear (multiple plots) holds little memory.
+  static constexpr std::size_t kFiguresMax = std::size_t{1} << 16;
+
   double PixelX(int32_t x) const;
   double PixelY(int32_t y) const;
   // The pixels from corner (x, y) to corner (x + w, y + h), both included.
   QRect PixelBox(int32_t x, int32_t y, int32_t w, int32_t h) const;
-  QPainter& Painter();
-  void EndPainting() const;
-  void Fill(int32_t x, int32_t y, int32_t w, int32_t h, const QColor& colour);
-  void Drawn();
+  void Add(const Figure& figure) {
+    if (figures_.size() >= kFiguresMax) PaintFigures();
+    figures_.push_back(figure);
+    if (eachAtOnce_) PaintFigures();
+    if (!passOpen_) OpenPass();
+  }
+  void OpenPass();
+  // Brings the image up to date: the pending clear, then the figures.
+  void PaintFigures() const;
 
   TwipScale scale_;
   QColor back_;
   QColor fore_;
+  QRgb foreRgb_ = 0;
   double innerWidth_ = 0.0;
   double innerHeight_ = 0.0;
   int32_t penX_ = 0;
   int32_t penY_ = 0;
-  QImage image_;
-  // Kept open between drawing calls, since a plot draws hundreds of lines in
-  // a row; closed before the image is shown or read.
-  mutable std::unique_ptr<QPainter> painter_;
+  // The image and what is still to be put into it; both change when the
+  // image is read, which is why they are mutable.
+  mutable QImage image_;
+  mutable bool clearPending_ = false;
+  mutable std::vector<Figure> figures_;
+  mutable std::vector<QLineF> lineRun_;  // kept for its room
+  // Pixels of the drawing area changed since the screen was last told.
+  mutable QRect dirty_;
+  bool passOpen_ = false;
+  bool eachAtOnce_ = false;
 };
 
 }  // namespace tonvale

@@ -4,6 +4,7 @@
 // interface, so tests can answer the boxes without a desktop.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,17 @@ inline constexpr ScreenTwips kInputBoxPlace{3000, 3000};
 
 enum class FileDialogMode { Open, Save };
 
+// A box that shows how far a long piece of work has come, with a Cancel
+// button. It appears only once the work looks like lasting more than about
+// half a second, and goes when the object is destroyed. While it is there
+// the desktop's events are delivered, so the window keeps answering.
+class ProgressBox {
+ public:
+  virtual ~ProgressBox() = default;
+  // `done` of `total` steps; false once the user has pressed Cancel.
+  virtual bool Advance(int64_t done, int64_t total) = 0;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -43,6 +55,16 @@ class Platform {
   // name, or nothing when the user cancels.
   virtual std::optional<std::string> ChooseFile(FileDialogMode mode, const std::string& filter,
                                                 int32_t filterIndex) = 0;
+
+  // A progress box for work that may be long; nothing when the desktop has
+  // none, and the work then runs to its end.
+  virtual std::unique_ptr<ProgressBox> BeginProgress(const std::string& /*label*/) {
+    return nullptr;
+  }
+
+  // The pointer shows that the program is busy (or no longer), for work too
+  // short to need a progress box. Calls nest.
+  virtual void SetBusy(bool /*busy*/) {}
 };
 
 }  // namespace tonvale

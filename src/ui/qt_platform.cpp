@@ -5,7 +5,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/twips.h"
 
@@ -47,6 +49,31 @@ QScreen* ScreenOf(QWidget* w) {
   return QGuiApplication::primaryScreen();
 }
 
+// The desktop's progress dialog, window-modal. Setting its value delivers
+// the pending events, and it shows itself once the work looks like lasting
+// longer than its minimum duration.
+class QtProgressBox final : public ProgressBox {
+ public:
+  QtProgressBox(QWidget* parent, const std::string& label)
+      : dialog_(WithQtLineBreaks(label), QStringLiteral("Cancel"), 0, kSteps, parent) {
+    dialog_.setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setMinimumDuration(500);
+    dialog_.setAutoClose(false);
+    dialog_.setAutoReset(false);
+    dialog_.setValue(0);
+  }
+  bool Advance(int64_t done, int64_t total) override {
+    const int64_t step = total > 0 ? std::clamp<int64_t>(done * kSteps / total, 0, kSteps) : 0;
+    dialog_.setValue(static_cast<int>(step));
+    return !dialog_.wasCanceled();
+  }
+
+ private:
+  static constexpr int kSteps = 1'000'000;
+  QProgressDialog dialog_;
+};
+
 }  // namespace
 
 QtFileFilters TranslateFileFilter(const std::string& filter, int32_t filterIndex) {
@@ -66,7 +93,23 @@ QtFileFilters TranslateFileFilter(const std::string& filter, int32_t filterIndex
   return result;
 }
 
+class QtPlatform::OrdinaryPointer {
+ public:
+  explicit OrdinaryPointer(const QtPlatform& platform) : set_(platform.busy_ > 0) {
+    if (set_) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ~OrdinaryPointer() {
+    if (set_) QGuiApplication::restoreOverrideCursor();
+  }
+  OrdinaryPointer(const OrdinaryPointer&) = delete;
+  OrdinaryPointer& operator=(const OrdinaryPointer&) = delete;
+
+ private:
+  bool set_;
+};
+
 void QtPlatform::ShowMessage(const std::string& text) {
+  const OrdinaryPointer pointer(*this);
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), WithQtLineBreaks(text),
                   QMessageBox::Ok, parent_);
   box.setTextFormat(Qt::PlainText);
@@ -76,6 +119,7 @@ void QtPlatform::ShowMessage(const std::string& text) {
 std::string QtPlatform::AskText(const std::string& prompt, const std::string& title,
                                 const std::string& defaultAnswer,
                                 std::optional<ScreenTwips> place) {
+  const OrdinaryPointer pointer(*this);
   QInputDialog dialog(parent_);
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(FromUtf8(title));
@@ -95,6 +139,7 @@ std::string QtPlatform::AskText(const std::string& prompt, const std::string& ti
 
 std::optional<std::string> QtPlatform::ChooseFile(FileDialogMode mode, const std::string& filter,
                                                   int32_t filterIndex) {
+  const OrdinaryPointer pointer(*this);
   QFileDialog dialog(parent_);
   const bool save = mode == FileDialogMode::Save;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -108,6 +153,20 @@ std::optional<std::string> QtPlatform::ChooseFile(FileDialogMode mode, const std
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
   return chosen.front().toStdString();
+}
+
+std::unique_ptr<ProgressBox> QtPlatform::BeginProgress(const std::string& label) {
+  return std::make_unique<QtProgressBox>(parent_, label);
+}
+
+void QtPlatform::SetBusy(bool busy) {
+  if (busy) {
+    ++busy_;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (busy_ > 0) {
+    --busy_;
+    QGuiApplication::restoreOverrideCursor();
+  }
 }
 
 }  // namespace tonvale

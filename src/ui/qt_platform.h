@@ -37,9 +37,15 @@ class QtPlatform : public Platform {
                       std::optional<ScreenTwips> place = std::nullopt) override;
   std::optional<std::string> ChooseFile(FileDialogMode mode, const std::string& filter,
                                         int32_t filterIndex) override;
+  std::unique_ptr<ProgressBox> BeginProgress(const std::string& label) override;
+  void SetBusy(bool busy) override;
 
  private:
+  // While a box is open the pointer is the ordinary one, busy or not.
+  class OrdinaryPointer;
+
   QPointer<QWidget> parent_;
+  int busy_ = 0;
 };
 
 }  // namespace tonvale

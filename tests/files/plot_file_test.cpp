@@ -26,7 +26,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-std::vector<std::string> PlotFileLines(StringModel& m) {
+std::vector<std::string> PlotFileLines(const StringModel& m) {
   StringSink sink;
   EXPECT_TRUE(WritePlotFile(m, sink));
   return Lines(sink.text());
@@ -84,11 +84,13 @@ TEST(PlotFile, BlocksShowTheStoreAndZerosForSlotsOutsideIt) {
   OpenStore(m);  // snapshot 0: the plucked string at rest
   m.StoredY[(501 + 2) * 1 + 7] = std::numeric_limits<float>::infinity();  // an unstable run
   m.StoredVY[(501 + 2) * 79 + 502] = std::numeric_limits<float>::quiet_NaN();
-  // Three periods make 120 slots, while the store still holds 80.
+  // Three periods make 120 slots, while the store still holds 80. The Write
+  // Plot File button takes the count from the run parameters.
   m.Periods = 3;
+  m.NStoredStatesMax = StoredStatesMaxOfRun(m);
+  EXPECT_EQ(m.NStoredStatesMax, 120);
 
   const std::vector<std::string> lines = PlotFileLines(m);
-  EXPECT_EQ(m.NStoredStatesMax, 120);
   ASSERT_EQ(lines.size(), 18u + 120u * 505u);
   EXPECT_EQ(Row(lines, 501, 18, 0, 251), RowText(251, "0.01", "1", "0"));
   EXPECT_EQ(Row(lines, 501, 18, 0, 502), RowText(502, "0", "1", "0"));

@@ -1,6 +1,7 @@
 #include "files/safe_save.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,14 +11,15 @@
 #include <sstream>
 #include <vector>
 
-#include "files/file_contents.h"
+#include "support/file_contents.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace tonvale {
 namespace {
 
-using testing::FileContents;
+using test::FileContents;
 
 void Put(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary);
@@ -27,16 +29,6 @@ void Put(const fs::path& p, const std::string& text) {
 // A folder of its own for each test, removed at the end.
 class SafeSave : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tonvale-save-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(folder_, fs::perms::owner_all, ec);
-    fs::remove_all(folder_, ec);
-  }
   // Names of the files in the folder: a failed save leaves no temporary file.
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
@@ -44,7 +36,8 @@ class SafeSave : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  fs::path folder_;
+  test::TempFolder temp_{"save"};
+  const fs::path folder_ = temp_.path();
 };
 
 const auto kWriteNew = [](TextSink& sink) {
@@ -80,6 +73,92 @@ TEST_F(SafeSave, AFailedWriteLeavesTheExistingFileIntact) {
   EXPECT_NE(r.Message.find("The file that was there is unchanged."), std::string::npos);
   EXPECT_EQ(FileContents(target), "old contents");
   EXPECT_EQ(Files(), std::vector<std::string>{"plot.txt"});
+}
+
+TEST_F(SafeSave, ACancelLeavesTheExistingFileAndNoTemporary) {
+  const fs::path target = folder_ / "plot.txt";
+  Put(target, "old contents");
+  // A megabyte in lines: the progress hears of it several times.
+  const auto writeMegabyte = [](TextSink& sink) {
+    const std::string line(1022, 'x');
+    for (int i = 0; i < 1024; ++i) {
+      if (!sink.Write(line) || !sink.Write("\r\n")) return false;
+    }
+    return true;
+  };
+  std::vector<int64_t> reports;
+  const auto cancelAtThird = [&reports](int64_t done, int64_t total) {
+    EXPECT_LE(done, total);
+    reports.push_back(done);
+    return reports.size() < 3;
+  };
+  const SaveResult r = SaveTextFile(target, writeMegabyte, 1 << 20, cancelAtThird);
+  EXPECT_FALSE(r.Saved);
+  EXPECT_TRUE(r.Cancelled);
+  EXPECT_TRUE(r.Message.empty());
+  EXPECT_EQ(reports, (std::vector<int64_t>{0, 256 * 1024, 512 * 1024}));
+  EXPECT_EQ(FileContents(target), "old contents");
+  EXPECT_EQ(Files(), std::vector<std::string>{"plot.txt"});
+
+  // Left to run, the same save reports to the end and replaces the file.
+  reports.clear();
+  const SaveResult whole =
+      SaveTextFile(target, writeMegabyte, 1 << 20, [&reports](int64_t done, int64_t) {
+        reports.push_back(done);
+        return true;
+      });
+  EXPECT_TRUE(whole.Saved);
+  EXPECT_EQ(reports.size(), 5u);
+  EXPECT_EQ(fs::file_size(target), 1u << 20);
+}
+
+// A process number that no process has: a child that has ended and been
+// waited for.
+int64_t GoneProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+TEST_F(SafeSave, StaleTemporariesOfTheTargetFromEndedProcessesAreRemoved) {
+  const fs::path target = folder_ / "plot.txt";
+  Put(target, "old contents");
+  const int64_t gone = GoneProcess();
+  const std::string stale = TemporaryName(target, gone, 0x0123456789abcdefu);
+  const std::string kept[] = {
+      // A save of this process (running) and of its parent (running).
+      TemporaryName(target, ::getpid(), 1),
+      TemporaryName(target, ::getppid(), 2),
+      // Another target in the same folder.
+      TemporaryName(folder_ / "plot.txt.bak", gone, 3),
+      // Names that are almost, but not exactly, ours.
+      ".plot.txt.0123456789abcdef.tmp",
+      TemporaryName(target, gone, 4) + "~",
+      "x" + TemporaryName(target, gone, 5),
+      ".plot.txt.tonvale-0" + std::to_string(gone) + "@" +
+          TemporaryName(target, 1, 6).substr(std::string(".plot.txt.tonvale-1@").size()),
+      ".plot.txt.tonvale-" + std::to_string(gone) + "@other-host-0123456789abcdef.tmp",
+      ".plot.txt.tonvale-" + std::to_string(gone) + "@" +
+          TemporaryName(target, 1, 7)
+              .substr(std::string(".plot.txt.tonvale-1@").size(), std::string::npos) +
+          ".tmp",
+  };
+  Put(folder_ / stale, "left by a killed save");
+  for (const std::string& name : kept) Put(folder_ / name, "not ours to remove");
+  // A link with the stale form points at a file that must survive.
+  const std::string link = TemporaryName(target, gone, 8);
+  fs::create_symlink(folder_ / "plot.txt", folder_ / link);
+
+  ASSERT_TRUE(SaveTextFile(target, kWriteNew).Saved);
+  EXPECT_EQ(FileContents(target), "new\r\ntext\r\n");
+  std::vector<std::string> expected(std::begin(kept), std::end(kept));
+  expected.push_back("plot.txt");
+  expected.push_back(link);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Files(), expected);
+  EXPECT_FALSE(fs::exists(folder_ / stale));
 }
 
 TEST_F(SafeSave, AFolderThatCannotBeWrittenIsReported) {

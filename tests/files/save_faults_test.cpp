@@ -10,35 +10,32 @@
 #include <fstream>
 #include <sstream>
 
-#include "files/file_contents.h"
 #include "files/plot_file.h"
 #include "files/safe_save.h"
 #include "files/setup_file.h"
 #include "model/string_model.h"
+#include "support/file_contents.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace tonvale {
 namespace {
 
-using testing::FileContents;
+using test::FileContents;
 
 // A folder of its own; when the machine allows it, a file system of 64 KiB
 // is mounted on it, so that a save of any size fills it up.
 class TinyDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tonvale-disk-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k") == 0;
   }
   void TearDown() override {
     if (mounted_) ::umount(folder_.c_str());
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
   }
-  fs::path folder_;
+  test::TempFolder temp_{"disk"};
+  const fs::path folder_ = temp_.path();
   bool mounted_ = false;
 };
 
@@ -73,9 +70,8 @@ TEST_F(TinyDisk, AFullDiskLeavesTheExistingPlotFileIntact) {
 }
 
 TEST(SaveFaults, AFolderThatDisappearsDuringTheSaveIsReported) {
-  std::string pattern = (fs::temp_directory_path() / "tonvale-gone-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
+  const test::TempFolder temp("gone");
+  const fs::path folder = temp.path();
   const fs::path target = folder / "setup.txt";
   const SaveResult saved = SaveTextFile(target, [&](TextSink& sink) {
     const bool first = sink.Write("\"NDifferenceScheme\",    3\r\n");
@@ -89,9 +85,8 @@ TEST(SaveFaults, AFolderThatDisappearsDuringTheSaveIsReported) {
 }
 
 TEST(SaveFaults, AFileThatDisappearsBeforeItIsReplacedIsWrittenAnew) {
-  std::string pattern = (fs::temp_directory_path() / "tonvale-vanish-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
+  const test::TempFolder temp("vanish");
+  const fs::path folder = temp.path();
   const fs::path target = folder / "setup.txt";
   std::ofstream(target, std::ios::binary) << "old";
   const SaveResult saved = SaveTextFile(target, [&](TextSink& sink) {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <limits>
 
+#include "support/temp_folder.h"
+
 namespace tonvale {
 namespace {
 
@@ -327,11 +329,10 @@ TEST(SetupFile, AFileThatCannotBeReadIsRefusedWithItsName) {
 }
 
 TEST(SetupFile, ReadsAFileFromTheDisk) {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("tonvale-read-" + std::to_string(::getpid()));
+  const test::TempFolder folder("read");
+  const std::filesystem::path path = folder / "strings.txt";
   std::ofstream(path, std::ios::binary) << kStartUpFile;
   const SetupReading r = ReadSetupFile(path);
-  std::filesystem::remove(path);
   ASSERT_TRUE(r.Data) << r.Message;
   EXPECT_EQ(r.Data->Rows.size(), 3u);
 }

@@ -4,7 +4,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace tonvale {
 namespace {
@@ -133,6 +136,41 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   const double cases[][2] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0},
                              {1.5, 2}, {1.4, 1}, {2.6, 3}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c[0]), c[1]) << c[0];
+}
+
+TEST(Rounding, AgreesBitForBitWithTheLibrary) {
+  // The edges of the shortcut (2^52 and its neighbours, halves just below
+  // it), signed zeros, infinities, NaN, and values of every magnitude.
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.49999999999999994,
+                                -0.49999999999999994,
+                                0.5,
+                                -0.5,
+                                4503599627370495.5,
+                                -4503599627370495.5,
+                                4503599627370496.0,
+                                4503599627370497.0,
+                                9007199254740993.0,
+                                1e300,
+                                -1e300,
+                                inf,
+                                -inf,
+                                std::numeric_limits<double>::denorm_min(),
+                                -std::numeric_limits<double>::min()};
+  std::mt19937_64 random(20);
+  for (int i = 0; i < 200000; ++i) {
+    const double magnitude = std::ldexp(1.0, int(random() % 70) - 10);
+    values.push_back(std::uniform_real_distribution<double>(-magnitude, magnitude)(random));
+    values.push_back(std::round(values.back() * 2) / 2);  // a half
+  }
+  for (const double v : values) {
+    const double expected = std::nearbyint(v);
+    const double got = RoundHalfEven(v);
+    ASSERT_EQ(std::memcmp(&expected, &got, sizeof got), 0) << v;
+  }
+  EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));
 }
 
 TEST(Rounding, Int32ConversionNeverOverflows) {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "model/recording_view.h"
 #include "model/string_model.h"
+#include "support/recording_view.h"
 
 namespace tonvale {
 namespace {
 
-using testing::RecordingView;
+using test::RecordingView;
 using Names = std::vector<std::string>;
 
 const Names kRedraw = {"Y", "Rho", "VY"};
@@ -381,8 +381,8 @@ TEST_F(ShapeEditorTest, ReselectKeepsTheListWellFormedWhateverTheWindowDeselects
     LoadModel(fresh);
     RecordingView v(&fresh);
     ASSERT_TRUE(SelectCell(fresh, v, 100, 0.004, 1.0, 0.0));
-    v.deselect = [&](StringModel& model, int32_t) {
-      if (c.windowRemoves) DeselectCell(model, v, c.windowRemoves);
+    v.deselect = [&](int32_t) {
+      if (c.windowRemoves) DeselectCell(fresh, v, c.windowRemoves);
     };
     ASSERT_TRUE(SelectCell(fresh, v, 251, 0.006, 1.0, 0.0));
     const std::vector<int32_t> expected = c.windowRemoves ? std::vector<int32_t>{0, 251, 502}

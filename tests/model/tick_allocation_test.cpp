@@ -8,7 +8,7 @@
 
 #include "model/run_control.h"
 #include "model/time_stepping.h"
-#include "run_view.h"
+#include "support/run_view.h"
 
 // The replaced new and delete pair malloc with free; the compiler cannot see
 // that pairing across the test library.
@@ -35,7 +35,7 @@ TEST(TimeStepping, ATickDoesNotAllocate) {
     StringModel m;
     m.NDifferenceScheme = scheme;
     LoadModel(m);
-    testing::RunView view(m);
+    test::RunView view(m);
     BeginRun(m);
     view.shownSnapshots.reserve(100);
     AdvanceTick(m, view);

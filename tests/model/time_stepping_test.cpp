@@ -10,12 +10,12 @@
 
 #include "model/run_control.h"
 #include "model/snapshot_store.h"
-#include "run_view.h"
+#include "support/run_view.h"
 
 namespace tonvale {
 namespace {
 
-using testing::RunView;
+using test::RunView;
 
 StringModel Loaded(int32_t n, int32_t scheme = 3) {
   StringModel m;
@@ -88,6 +88,30 @@ TEST(TimeStepping, TimeStepAtStartUpAndItsClamp) {
   RunView stillView(still);
   AdvanceTick(still, stillView);
   EXPECT_EQ(still.Dt, still.DtPlot);
+}
+
+TEST(TimeStepping, TheCourantFactorSetsTheTimeStepAndTheWindowsIsOneHalf) {
+  // Another factor scales the step, and the clamp still holds it to DtPlot.
+  const double cases[][2] = {{0.05, 0.05 / 502}, {1.5, 1.5 / 502}, {20.0, 0.025}};
+  for (const auto& c : cases) {
+    StringModel m = Loaded(501);
+    RunView view(m);
+    BeginRun(m);
+    AdvanceTick(m, view, StepKernel::Fused, c[0]);
+    EXPECT_NEAR(m.Dt, c[1], 1e-17) << c[0];
+  }
+  // The window's factor is the default: the same bits with or without it.
+  StringModel a = Loaded(501);
+  StringModel b = a;
+  RunView viewA(a);
+  RunView viewB(b);
+  BeginRun(a);
+  BeginRun(b);
+  for (int k = 0; k < 50; ++k) {
+    AdvanceTick(a, viewA);
+    AdvanceTick(b, viewB, StepKernel::Fused, kWindowCourantFactor);
+  }
+  for (int32_t i = 0; i <= 502; ++i) ASSERT_TRUE(SameBits(a.Y[i], b.Y[i])) << i;
 }
 
 TEST(TimeStepping, GhostCellsOfASingleCellFollowTheirOrder) {

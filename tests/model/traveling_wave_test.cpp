@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "model/recording_view.h"
 #include "model/string_model.h"
+#include "support/recording_view.h"
 
 namespace tonvale {
 namespace {
 
-using testing::RecordingView;
+using test::RecordingView;
 
 class TravelingWaveTest : public ::testing::Test {
  protected:

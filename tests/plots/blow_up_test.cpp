@@ -11,12 +11,17 @@
 #include "model/time_stepping.h"
 #include "plots/plot_mapping.h"
 #include "plots/profile_plot.h"
-#include "plots/recording_fields.h"
-#include "plots/recording_surface.h"
 #include "plots/space_time.h"
+#include "support/recording_fields.h"
+#include "support/recording_surface.h"
 
 namespace tonvale {
 namespace {
+
+using test::DrawCall;
+using test::DrawKind;
+using test::RecordingFields;
+using test::RecordingSurface;
 
 class PausingView : public StringView {
  public:

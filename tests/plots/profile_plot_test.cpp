@@ -9,11 +9,16 @@
 
 #include "model/snapshot_store.h"
 #include "plots/plot_mapping.h"
-#include "plots/recording_fields.h"
-#include "plots/recording_surface.h"
+#include "support/recording_fields.h"
+#include "support/recording_surface.h"
 
 namespace tonvale {
 namespace {
+
+using test::DrawCall;
+using test::DrawKind;
+using test::RecordingFields;
+using test::RecordingSurface;
 
 DrawCall LineCall(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return {DrawKind::Line, x1, y1, x2, y2};

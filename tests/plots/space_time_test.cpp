@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "model/snapshot_store.h"
-#include "plots/recording_surface.h"
+#include "support/recording_surface.h"
 
 namespace tonvale {
 namespace {
+
+using test::DrawCall;
+using test::DrawKind;
+using test::RecordingSurface;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

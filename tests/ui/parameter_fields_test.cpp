@@ -44,6 +44,27 @@ class ParameterFieldsTest : public test::WidgetTest {
   frmTonvale window{platform};
 };
 
+// The window and a model without a window start by the same path: loading
+// the window, at start and for a new grid size, leaves its model exactly as
+// LoadModel does.
+TEST_F(ParameterFieldsTest, LoadingTheWindowStartsTheModelAsLoadModelDoes) {
+  for (const int32_t cells : {501, 101, 1}) {
+    SCOPED_TRACE(cells);
+    PasteInto(window.txtNGridCells, QString::number(cells));
+    StringModel alone;
+    alone.NGridCells = cells;
+    LoadModel(alone);
+    // Drawing the plots then takes the current cell's values from the
+    // profiles, where the ramp of the plucked string meets them only to
+    // rounding.
+    const int32_t c = alone.MSelected;
+    alone.YSelected = alone.Y[c];
+    alone.RhoSelected = alone.Rho[c];
+    alone.VYSelected = alone.VY[c];
+    EXPECT_EQ(test::ModelDifferences(alone, window.m), std::vector<std::string>{});
+  }
+}
+
 TEST_F(ParameterFieldsTest, EveryTypedPrefixOfTheGridSizeLoadsTheWindow) {
   EXPECT_EQ(GridSizesWhileTyping("1000"), (std::vector<int32_t>{1, 10, 100, 1000}));
   EXPECT_EQ(window.txtNGridCells->text(), "1000");

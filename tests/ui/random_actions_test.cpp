@@ -51,6 +51,7 @@
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
 #include "model/time_stepping.h"
+#include "support/temp_folder.h"
 #include "ui/caption_button.h"
 #include "ui/frm_tonvale.h"
 #include "ui/picture_surface.h"
@@ -202,8 +203,6 @@ std::vector<std::string> BoxAnswers() {
 class SetupFiles {
  public:
   explicit SetupFiles(Random& random) {
-    folder_ = fs::temp_directory_path() / ("tonvale_random_" + std::to_string(::getpid()) + "_" +
-                                           std::to_string(reinterpret_cast<uintptr_t>(this)));
     fs::create_directories(folder_ / "sub");
     std::ofstream(folder_ / "regular") << "a file, not a folder\n";
 
@@ -257,11 +256,6 @@ class SetupFiles {
     reads_.push_back((folder_ / "sub").string());
     reads_.push_back("");
   }
-  ~SetupFiles() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
   const std::vector<std::string>& Reads() const { return reads_; }
   const std::vector<std::string>& SaveTargets() const { return saveTargets_; }
 
@@ -301,7 +295,8 @@ class SetupFiles {
     reads_.push_back((folder_ / name).string());
   }
 
-  fs::path folder_;
+  test::TempFolder temp_{"random"};
+  const fs::path folder_ = temp_.path();
   std::vector<std::string> reads_;
   std::vector<std::string> saveTargets_;
 };

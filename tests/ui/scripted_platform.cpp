@@ -54,4 +54,40 @@ std::optional<std::string> ScriptedPlatform::ChooseFile(FileDialogMode mode,
   return answer;
 }
 
+class ScriptedProgress final : public ProgressBox {
+ public:
+  ScriptedProgress(ScriptedPlatform& platform, std::size_t record, int cancelAt)
+      : platform_(platform), record_(record), cancelAt_(cancelAt) {}
+  bool Advance(int64_t done, int64_t total) override {
+    EXPECT_LE(done, total);
+    ScriptedPlatform::ProgressRecord& r = platform_.progresses_[record_];
+    ++r.steps;
+    r.lastDone = done;
+    r.lastTotal = total;
+    if (platform_.whileProgress) platform_.whileProgress();
+    return cancelAt_ == 0 || r.steps < cancelAt_;
+  }
+
+ private:
+  ScriptedPlatform& platform_;
+  std::size_t record_;
+  int cancelAt_;
+};
+
+std::unique_ptr<ProgressBox> ScriptedPlatform::BeginProgress(const std::string& label) {
+  progresses_.push_back({label, 0, 0, 0});
+  int cancelAt = 0;
+  if (!cancels_.empty()) {
+    cancelAt = cancels_.front();
+    cancels_.pop_front();
+  }
+  return std::make_unique<ScriptedProgress>(*this, progresses_.size() - 1, cancelAt);
+}
+
+void ScriptedPlatform::SetBusy(bool busy) {
+  ++busyCalls_;
+  busy_ += busy ? 1 : -1;
+  EXPECT_GE(busy_, 0);
+}
+
 }  // namespace tonvale::test

@@ -37,8 +37,24 @@ class ScriptedPlatform : public Platform {
   // what would arrive during the box's own event loop (a timer tick, say).
   std::function<void(const ShownBox&)> whileOpen;
 
+  // The next progress box answers Cancel at its step number `step` (the
+  // first step is 1); a box with nothing queued never cancels.
+  void QueueProgressCancel(int step) { cancels_.push_back(step); }
+  // Runs at every step of a progress box, before it answers.
+  std::function<void()> whileProgress;
+  // The label of every progress box begun, and the steps each took.
+  struct ProgressRecord {
+    std::string label;
+    int steps = 0;
+    int64_t lastDone = 0, lastTotal = 0;
+  };
+  const std::vector<ProgressRecord>& Progresses() const { return progresses_; }
+  // Busy-pointer calls not yet undone.
+  int BusyDepth() const { return busy_; }
+  int BusyCalls() const { return busyCalls_; }
+
   const std::vector<ShownBox>& Shown() const { return shown_; }
-  bool AllAnswersUsed() const { return texts_.empty() && files_.empty(); }
+  bool AllAnswersUsed() const { return texts_.empty() && files_.empty() && cancels_.empty(); }
 
   void ShowMessage(const std::string& text) override;
   std::string AskText(const std::string& prompt, const std::string& title,
@@ -46,13 +62,20 @@ class ScriptedPlatform : public Platform {
                       std::optional<ScreenTwips> place = std::nullopt) override;
   std::optional<std::string> ChooseFile(FileDialogMode mode, const std::string& filter,
                                         int32_t filterIndex) override;
+  std::unique_ptr<ProgressBox> BeginProgress(const std::string& label) override;
+  void SetBusy(bool busy) override;
 
  private:
+  friend class ScriptedProgress;
   void Open(const ShownBox& box);
 
   std::deque<std::string> texts_;
   std::deque<std::optional<std::string>> files_;
   std::vector<ShownBox> shown_;
+  std::deque<int> cancels_;
+  std::vector<ProgressRecord> progresses_;
+  int busy_ = 0;
+  int busyCalls_ = 0;
 };
 
 }  // namespace tonvale::test

@@ -11,13 +11,14 @@
 #include <sstream>
 
 #include "files/elements.h"
-#include "files/file_contents.h"
 #include "files/plot_file.h"
 #include "files/setup_file.h"
 #include "model/numbers.h"
 #include "model/run_control.h"
 #include "model/shape_editor.h"
 #include "model/time_stepping.h"
+#include "support/file_contents.h"
+#include "support/temp_folder.h"
 #include "ui/caption_button.h"
 #include "ui/frm_tonvale.h"
 #include "ui/picture_surface.h"
@@ -39,7 +40,7 @@ class ModelOnlyView : public StringView {
   StringModel& m_;
 };
 
-using testing::FileContents;
+using test::FileContents;
 
 // The lines after the header and the list: the snapshot blocks.
 std::string Blocks(const std::string& plotFile, int32_t selected) {
@@ -50,13 +51,8 @@ std::string Blocks(const std::string& plotFile, int32_t selected) {
 
 class SetupRunTest : public test::WidgetTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("tonvale-setup-run-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  fs::path dir;
+  test::TempFolder temp_{"setup-run"};
+  const fs::path dir = temp_.path();
 };
 
 TEST_F(SetupRunTest, WindowRunAgreesExactlyWithTheModelAlone) {

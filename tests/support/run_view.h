@@ -8,7 +8,7 @@
 #include "model/string_model.h"
 #include "model/string_view.h"
 
-namespace tonvale::testing {
+namespace tonvale::test {
 
 class RunView : public StringView {
  public:
@@ -45,4 +45,4 @@ class RunView : public StringView {
   StringModel& m_;
 };
 
-}  // namespace tonvale::testing
+}  // namespace tonvale::test

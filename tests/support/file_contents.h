@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-namespace tonvale::testing {
+namespace tonvale::test {
 
 inline std::string FileContents(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -15,4 +15,4 @@ inline std::string FileContents(const std::filesystem::path& path) {
   return text.str();
 }
 
-}  // namespace tonvale::testing
+}  // namespace tonvale::test

@@ -8,7 +8,7 @@
 
 #include "plots/plot_fields.h"
 
-namespace tonvale {
+namespace tonvale::test {
 
 class RecordingFields : public PlotFields {
  public:
@@ -50,4 +50,4 @@ class RecordingFields : public PlotFields {
   }
 };
 
-}  // namespace tonvale
+}  // namespace tonvale::test

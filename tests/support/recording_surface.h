@@ -8,7 +8,7 @@
 
 #include "plots/surface.h"
 
-namespace tonvale {
+namespace tonvale::test {
 
 enum class DrawKind { Clear, Line, LineTo, RectOutline, FillRect, FillRectColour };
 
@@ -73,4 +73,4 @@ class RecordingSurface : public Surface {
   int32_t widthPixels_;
 };
 
-}  // namespace tonvale
+}  // namespace tonvale::test

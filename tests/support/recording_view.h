@@ -10,7 +10,7 @@
 #include "model/string_model.h"
 #include "model/string_view.h"
 
-namespace tonvale::testing {
+namespace tonvale::test {
 
 class RecordingView : public StringView {
  public:
@@ -29,13 +29,11 @@ class RecordingView : public StringView {
   void RedrawDensityPlot() override { Record("Rho"); }
   void RedrawVelocityPlot() override { Record("VY"); }
   void ShowMessage(const std::string& text) override { Record("Message", text); }
-  void DeselectThroughWindow(StringModel& m, int32_t cell) override {
+  bool DeselectThroughWindow(int32_t cell) override {
     Record("DeselectThroughWindow", std::to_string(cell));
-    if (deselect) {
-      deselect(m, cell);
-    } else {
-      StringView::DeselectThroughWindow(m, cell);
-    }
+    if (!deselect) return false;  // the model deselects
+    deselect(cell);
+    return true;
   }
 
   // The calls' names alone, in order.
@@ -54,7 +52,7 @@ class RecordingView : public StringView {
   }
 
   // Stands in for the window's own Deselect when set.
-  std::function<void(StringModel&, int32_t)> deselect;
+  std::function<void(int32_t)> deselect;
   std::vector<Call> calls;
 
  private:
@@ -64,4 +62,4 @@ class RecordingView : public StringView {
   const StringModel* model_ = nullptr;
 };
 
-}  // namespace tonvale::testing
+}  // namespace tonvale::test

@@ -1,0 +1,136 @@
+// The command line: `tonvale run` of the start-up set-up on 5001 cells with
+// the plot file written, the share of that spent writing, a whole process
+// for a 501-cell run, and the CSV writer's speed.
+
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "cli/command_line.h"
+#include "cli/headless_window.h"
+#include "cli/run_command.h"
+#include "files/csv_writer.h"
+#include "files/plot_file.h"
+#include "model/snapshot_store.h"
+
+namespace {
+
+using namespace tonvale;
+namespace fs = std::filesystem;
+
+fs::path Scratch(const char* name) {
+  return fs::temp_directory_path() / ("tonvale-bench-" + std::to_string(::getpid()) + "-" + name);
+}
+
+// `tonvale run --cells 5001 --plot-file OUT`: 2 periods, 40 snapshots per
+// period, 401 ticks of 50 steps, and the plot file saved.
+void BM_RunStartUp5001WithPlotFile(benchmark::State& state) {
+  const fs::path out = Scratch("plot.txt");
+  cli::RunOptions options;
+  options.cells = "5001";
+  options.plotFile = out.string();
+  options.quiet = true;
+  for (auto _ : state) {
+    std::istringstream in;
+    std::ostringstream o, e;
+    cli::Streams io{in, o, e, false};
+    if (cli::Run(options, io) != cli::kExitSuccess) state.SkipWithError("run failed");
+  }
+  state.counters["MB"] = static_cast<double>(fs::file_size(out)) / 1e6;
+  fs::remove(out);
+}
+BENCHMARK(BM_RunStartUp5001WithPlotFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The writing part of the run above alone: the plot file of the finished
+// run saved (temporary file, flush to the disk, rename).
+void BM_SavePlotFileAfter5001Run(benchmark::State& state) {
+  StringModel m;
+  cli::HeadlessWindow window(m, nullptr);
+  window.Load();
+  window.TakeGridCellsText("5001");
+  window.Begin();
+  while (window.Tick()) {
+  }
+  const fs::path out = Scratch("plot-only.txt");
+  for (auto _ : state) {
+    if (!SavePlotFile(out, m).Saved) state.SkipWithError("save failed");
+  }
+  fs::remove(out);
+}
+BENCHMARK(BM_SavePlotFileAfter5001Run)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef TONVALE_PROGRAM
+// A whole process, start to exit: `tonvale run --quiet` of the start-up
+// set-up (501 cells) with its plot file.
+void BM_ProcessRun501(benchmark::State& state) {
+  const fs::path out = Scratch("process.txt");
+  for (auto _ : state) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::execl(TONVALE_PROGRAM, TONVALE_PROGRAM, "run", "--quiet", "--plot-file", out.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("run failed");
+  }
+  fs::remove(out);
+}
+BENCHMARK(BM_ProcessRun501)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
+
+// Counts the bytes and keeps none: the formatting alone.
+class CountingSink final : public TextSink {
+ public:
+  bool Write(std::string_view text) override {
+    bytes += text.size();
+    return true;
+  }
+  std::size_t bytes = 0;
+};
+
+// A store of 5001 cells and 200 snapshots with varied values: a million rows.
+StringModel& FullStore() {
+  static StringModel m = [] {
+    StringModel model;
+    model.NGridCells = 5001;
+    model.NPlotsPerPeriod = 100;
+    model.Periods = 2.0;
+    LoadModel(model);
+    OpenStore(model);
+    for (int32_t k = 0; k < 200; ++k) {
+      for (int32_t i = 0; i <= 5002; ++i) {
+        const int32_t e = k * 5003 + i;
+        model.StoredY[e] = static_cast<float>(0.01 * std::sin(0.001 * i + 0.1 * k));
+        model.StoredVY[e] = static_cast<float>(-0.0314 * std::cos(0.001 * i + 0.1 * k));
+      }
+      model.StoredTime[k] = 0.01 * k;
+    }
+    model.NStoredStates = 200;
+    return model;
+  }();
+  return m;
+}
+
+void BM_SnapshotsCsv(benchmark::State& state) {
+  const StringModel& m = FullStore();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    CountingSink sink;
+    benchmark::DoNotOptimize(WriteSnapshotsCsv(m, sink));
+    bytes = sink.bytes;
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_SnapshotsCsv)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

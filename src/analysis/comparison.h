@@ -1,0 +1,118 @@
+#pragma once
+// The comparison run: the present set-up run under each of the five
+// difference schemes on copies of the model, recorded at every snapshot time
+// with its error against the exact solution (or the reference), its energy
+// and a probe cell; the window's own model is never touched.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "analysis/measures.h"
+#include "analysis/progress.h"
+#include "model/string_model.h"
+#include "model/time_stepping.h"
+
+namespace tonvale::analysis {
+
+inline constexpr double kSmallestCourantFactor = 0.05;
+inline constexpr double kLargestCourantFactor = 1.5;
+// A run stops once a displacement exceeds this many times the largest
+// displacement at the start.
+inline constexpr double kDivergenceFactor = 1e6;
+// The finest reference a caller may ask for, in fine cells per cell.
+inline constexpr int32_t kLargestRefinement = 64;
+
+struct ComparisonOptions {
+  double courantFactor = kWindowCourantFactor;
+  double endTime = 0.0;   // 0: the model's TEnd
+  int32_t probeCell = 0;  // 0: the model's selected cell MSelected
+  std::array<bool, 5> schemes{true, true, true, true, true};
+  int32_t threads = 2;              // one scheme per task; the results do not depend on it
+  int32_t referenceRefinement = 0;  // 0: chosen by ReferenceRefinement; at most kLargestRefinement
+  bool keepProfiles = true;         // keep Y and VY of every cell at every sample
+};
+
+// One recorded time of a run, or of the exact or reference solution.
+struct Sample {
+  double time = 0.0;
+  std::vector<double> y, vy;  // cells 0..N+1, empty unless profiles are kept
+  ErrorNorms error;           // against the exact or reference state (0 for that state itself)
+  Energy energy;
+  double probeY = 0.0;
+  double probeVY = 0.0;
+};
+
+enum class RunEnd {
+  ReachedEnd,  // the snapshot at or after the end time
+  NonFinite,   // a displacement or velocity became infinite or not a number
+  Diverged,    // a displacement exceeded kDivergenceFactor times the start
+  Cancelled,
+  NotRun,  // the scheme was not chosen
+};
+
+const char* RunEndText(RunEnd end);
+
+struct PeriodError {
+  int32_t period = 0;  // ends of periods 1, 2, ...
+  double time = 0.0;
+  ErrorNorms error;
+};
+
+struct SchemeRun {
+  int32_t scheme = 0;
+  RunEnd end = RunEnd::NotRun;
+  double stopTime = 0.0;       // problem time when the run ended or was stopped
+  double dt = 0.0;             // the time step
+  double courantNumber = 0.0;  // c Dt / h at the fastest face
+  // Sample 0 is the start; sample k the k-th snapshot. A stopped run keeps
+  // the samples before the one that showed the fault, so no sample holds a
+  // value that is infinite or not a number.
+  std::vector<Sample> samples;
+  std::vector<PeriodError> periods;  // the samples at the ends of Period, 2 Period ...
+  ErrorNorms largestError;           // over all samples
+};
+
+enum class TruthKind { Exact, Reference };
+
+struct ComparisonResult {
+  std::string refused;  // why nothing ran; empty when it ran
+  bool cancelled = false;
+  int32_t nGridCells = 0;
+  double courantFactor = 0.0;
+  double courantNumber = 0.0;  // c Dt / h at the largest face speed
+  double dt = 0.0;
+  double endTime = 0.0;
+  double period = 0.0;
+  int32_t probeCell = 0;
+  double scale = 0.0;  // the largest |Y| at the start
+  TruthKind truthKind = TruthKind::Exact;
+  int32_t referenceRefinement = 0;
+  // The exact or reference state at the times of the longest run.
+  std::vector<Sample> truth;
+  std::array<SchemeRun, 5> runs;  // runs[s - 1] is scheme s
+};
+
+// "exact" or "reference": the label the lab shows for the truth.
+const char* TruthLabel(TruthKind kind);
+
+// What the truth is, in a sentence or two the lab can show beside it.
+const char* TruthNote(TruthKind kind);
+
+// Blocks until every run has ended; the runs read `model` from worker
+// threads meanwhile, so a window hands over a copy of its own model and
+// goes on. `progress` is called from those threads (never two at once).
+ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions& options,
+                               const ProgressFn& progress = {}, const std::stop_token& stop = {});
+
+// One scheme run of the comparison, on its own, without errors: what the
+// comparison, the convergence runs and the stability search share.
+// `progress` gets the fraction of the end time reached.
+SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFactor, double endTime,
+                    int32_t probeCell, bool keepProfiles,
+                    const std::function<void(double)>& progress, const std::stop_token& stop);
+
+}  // namespace tonvale::analysis

@@ -1,0 +1,200 @@
+#include "cli/run_command.h"
+
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <ostream>
+
+#include "cli/command_io.h"
+#include "cli/headless_window.h"
+#include "cli/interrupt.h"
+#include "cli/progress.h"
+#include "files/csv_writer.h"
+#include "files/plot_file.h"
+#include "files/safe_save.h"
+#include "files/setup_file.h"
+#include "model/snapshot_store.h"
+#include "model/numbers.h"
+#include "model/run_parameters.h"
+#include "model/time_stepping.h"
+
+namespace tonvale::cli {
+namespace {
+
+// The value of a number option by the rules of its field, or a reason.
+std::string CheckScheme(const std::string& text) {
+  StringModel probe;
+  if (!ReadNumber(text)) return "--scheme wants a number, not '" + text + "'";
+  if (TakeSchemeNumber(probe, text) != SchemeText::Taken ||
+      !IsKnownScheme(probe.NDifferenceScheme)) {
+    return "--scheme must name a difference scheme from 1 to 5, not " + text;
+  }
+  return {};
+}
+
+std::string CheckPeriods(const std::string& text) {
+  const std::optional<double> v = ReadNumber(text);
+  if (!v) return "--periods wants a number, not '" + text + "'";
+  if (!(*v > 0.0)) return "--periods must be above 0, not " + text;
+  return {};
+}
+
+std::string CheckPlotsPerPeriod(const std::string& text) {
+  const std::optional<double> v = ReadNumber(text);
+  if (!v) return "--plots-per-period wants a number, not '" + text + "'";
+  const std::optional<int32_t> n = NearestInt32(*v);
+  if (!(*v > 0.0) || !n || *n < 1) {
+    return "--plots-per-period must be at least 1 snapshot per period, not " + text;
+  }
+  return {};
+}
+
+std::string CheckCells(const std::string& text) {
+  const std::optional<double> v = ReadNumber(text);
+  if (!v) return "--cells wants a number, not '" + text + "'";
+  const int32_t limit = StringModel().NGridCellsLimit;
+  const std::optional<int32_t> n = NearestInt32(*v);
+  if (!n || *n < 1 || *n > limit) {
+    return "--cells must lie in 1.." + IntText(limit) + ", not " + text;
+  }
+  return {};
+}
+
+struct ValueOption {
+  const char* name;
+  std::optional<std::string> RunOptions::*field;
+  std::string (*check)(const std::string&);
+};
+
+const ValueOption kValueOptions[] = {
+    {"--scheme", &RunOptions::scheme, CheckScheme},
+    {"--periods", &RunOptions::periods, CheckPeriods},
+    {"--plots-per-period", &RunOptions::plotsPerPeriod, CheckPlotsPerPeriod},
+    {"--cells", &RunOptions::cells, CheckCells},
+    {"--plot-file", &RunOptions::plotFile, nullptr},
+    {"--csv", &RunOptions::csv, nullptr},
+    {"--setup-out", &RunOptions::setupOut, nullptr},
+};
+
+}  // namespace
+
+std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args,
+                                            std::string& error) {
+  RunOptions o;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (optionsEnded || a == "-" || a.empty() || a[0] != '-') {
+      if (o.setup) {
+        error = "run takes one setup file; '" + a + "' is a second";
+        return std::nullopt;
+      }
+      o.setup = a;
+      continue;
+    }
+    if (a == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (a == "--quiet" || a == "-q") {
+      o.quiet = true;
+      continue;
+    }
+    const std::size_t eq = a.find('=');
+    const std::string name = a.substr(0, eq);
+    const ValueOption* option = nullptr;
+    for (const ValueOption& v : kValueOptions) {
+      if (name == v.name) option = &v;
+    }
+    if (option == nullptr) {
+      error = "unknown option " + name;
+      return std::nullopt;
+    }
+    std::string value;
+    if (eq != std::string::npos) {
+      value = a.substr(eq + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      error = name + " wants a value";
+      return std::nullopt;
+    }
+    if (o.*(option->field)) {
+      error = name + " is given twice";
+      return std::nullopt;
+    }
+    if (value.empty()) {
+      error = name + " wants a value";
+      return std::nullopt;
+    }
+    if (option->check != nullptr) {
+      if (std::string why = option->check(value); !why.empty()) {
+        error = std::move(why);
+        return std::nullopt;
+      }
+    }
+    o.*(option->field) = value;
+  }
+  if (o.cells && o.setup) {
+    error = "--cells cannot be given with a setup file, which sets the grid itself";
+    return std::nullopt;
+  }
+  if (OutputsToStdout({&o.plotFile, &o.csv, &o.setupOut}) > 1) {
+    error = "only one output can go to standard output (-)";
+    return std::nullopt;
+  }
+  return o;
+}
+
+int Run(const RunOptions& o, Streams& io) {
+  const auto message = [&](const std::string& text) {
+    if (!o.quiet) io.err << "tonvale: " << WithLf(text) << "\n";
+  };
+  StringModel m;
+  HeadlessWindow window(m, message);
+  window.Load();
+
+  if (const int code = ReadSetupInto(window, m, o.setup, io); code != kExitSuccess) return code;
+  // The options go through the fields' own rules, as typed into them.
+  if (o.cells) window.TakeGridCellsText(*o.cells);
+  if (o.periods) TakePeriods(m, *o.periods);
+  if (o.plotsPerPeriod) TakePlotsPerPeriod(m, *o.plotsPerPeriod);
+  if (o.scheme) TakeSchemeNumber(m, *o.scheme);
+  if (!IsKnownScheme(m.NDifferenceScheme)) {
+    io.err << "The setup file names difference scheme " << IntText(m.NDifferenceScheme)
+           << "; the schemes are numbered 1 to 5.  Choose one with --scheme.\n";
+    return kExitRefusedSetup;
+  }
+
+  Progress progress(io.err, io.errIsTerminal, o.quiet);
+  const auto interrupted = [&] { return ReportInterrupted(io, io.errIsTerminal && !o.quiet); };
+  window.Begin();
+  while (window.Tick()) {
+    if (Interrupted()) return interrupted();
+    progress.Update(m);
+  }
+  if (Interrupted()) return interrupted();
+  progress.Finish(m);
+
+  // As Write Plotfile does in the window: the plot file's snapshot count
+  // follows the run parameters.
+  if (o.plotFile) m.NStoredStatesMax = StoredStatesMaxOfRun(m);
+
+  // In this order; a failed save keeps the outputs written before it.
+  struct Output {
+    const std::optional<std::string>& name;
+    std::function<bool(TextSink&)> write;
+  };
+  const Output outputs[] = {
+      {o.plotFile, [&m](TextSink& s) { return WritePlotFile(m, s); }},
+      {o.csv, [&m](TextSink& s) { return WriteSnapshotsCsv(m, s); }},
+      {o.setupOut, [&m](TextSink& s) { return WriteSetup(SetupFromModel(m), s); }},
+  };
+  for (const Output& out : outputs) {
+    if (!out.name) continue;
+    if (const int code = WriteOutput(*out.name, out.write, io); code != kExitSuccess) return code;
+  }
+  return kExitSuccess;
+}
+
+}  // namespace tonvale::cli

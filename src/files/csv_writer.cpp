@@ -1,0 +1,158 @@
+#include "files/csv_writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "model/numbers.h"
+#include "model/snapshot_store.h"
+
+namespace tonvale {
+namespace {
+
+constexpr std::size_t kBufferBytes = 256 * 1024;
+// Room for the longest field a number makes, with its comma.
+constexpr std::size_t kNumberRoom = 40;
+
+bool NeedsQuotes(std::string_view text) {
+  return text.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+// Writes the shortest text that reads back to the value; returns its length.
+// to_chars spells the values that are no finite number "inf", "-inf" and
+// "nan" (or "-nan"); one spelling for every NaN reads back everywhere.
+std::size_t PutNumber(char* at, double value) {
+  if (std::isnan(value)) {
+    std::memcpy(at, "nan", 3);
+    return 3;
+  }
+  return static_cast<std::size_t>(std::to_chars(at, at + kNumberRoom, value).ptr - at);
+}
+
+// The text of one number as a field, formatted once.
+std::string NumberText(double v) {
+  char buf[kNumberRoom];
+  return std::string(buf, PutNumber(buf, v));
+}
+
+}  // namespace
+
+CsvWriter::CsvWriter(TextSink& sink) : sink_(sink), buffer_(kBufferBytes, '\0') {}
+
+char* CsvWriter::Reserve(std::size_t n) {
+  if (used_ + n > buffer_.size()) {
+    Flush();
+    if (n > buffer_.size()) buffer_.resize(n);
+  }
+  return buffer_.data() + used_;
+}
+
+void CsvWriter::Flush() {
+  if (used_ == 0) return;
+  if (ok_ && !sink_.Write(std::string_view(buffer_.data(), used_))) ok_ = false;
+  used_ = 0;
+}
+
+void CsvWriter::Separate() {
+  if (rowHasField_) {
+    *Reserve(1) = ',';
+    ++used_;
+  }
+  rowHasField_ = true;
+}
+
+void CsvWriter::Row(std::initializer_list<std::string_view> fields) {
+  for (std::string_view f : fields) Text(f);
+  EndRow();
+}
+
+void CsvWriter::Line(std::string_view line) {
+  std::memcpy(Reserve(line.size()), line.data(), line.size());
+  used_ += line.size();
+  EndRow();
+}
+
+void CsvWriter::Text(std::string_view text) {
+  Separate();
+  if (!NeedsQuotes(text)) {
+    std::memcpy(Reserve(text.size()), text.data(), text.size());
+    used_ += text.size();
+    return;
+  }
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  std::memcpy(Reserve(quoted.size()), quoted.data(), quoted.size());
+  used_ += quoted.size();
+}
+
+void CsvWriter::Integer(int64_t value) {
+  Separate();
+  char* at = Reserve(kNumberRoom);
+  used_ += static_cast<std::size_t>(std::to_chars(at, at + kNumberRoom, value).ptr - at);
+}
+
+void CsvWriter::Number(double value) {
+  Separate();
+  used_ += PutNumber(Reserve(kNumberRoom), value);
+}
+
+void CsvWriter::Empty() { Separate(); }
+
+void CsvWriter::Verbatim(std::string_view text) {
+  Separate();
+  std::memcpy(Reserve(text.size()), text.data(), text.size());
+  used_ += text.size();
+}
+
+void CsvWriter::EndRow() {
+  *Reserve(1) = '\n';
+  ++used_;
+  rowHasField_ = false;
+}
+
+bool CsvWriter::Finish() {
+  Flush();
+  return ok_;
+}
+
+bool WriteSnapshotsCsv(const StringModel& m, TextSink& sink) {
+  CsvWriter out(sink);
+  out.Line(kSnapshotHeader);
+  const int32_t n = m.NGridCells;
+  if (StoreEmptied(m)) return out.Finish();
+  // The cell number, its position and its density are the same in every
+  // snapshot: they are formatted once.
+  std::vector<std::string> cellFields(static_cast<std::size_t>(n) + 2);
+  std::vector<std::string> densities(static_cast<std::size_t>(n) + 2);
+  for (int32_t i = 0; i <= n + 1; ++i) {
+    cellFields[static_cast<std::size_t>(i)] = IntText(i) + "," + NumberText(m.X[i]);
+    densities[static_cast<std::size_t>(i)] = NumberText(m.StoredRho[i]);
+  }
+  for (int32_t k = 0; k < m.NStoredStates && k < kStoredTimeEntries; ++k) {
+    if (!SnapshotInStore(m, k)) break;
+    const std::string snapshot = IntText(k) + "," + NumberText(m.StoredTime[k]);
+    const float* y = m.StoredY.At(k * (n + 2));
+    const float* vy = m.StoredVY.At(k * (n + 2));
+    for (int32_t i = 0; i <= n + 1; ++i) {
+      const auto c = static_cast<std::size_t>(i);
+      out.Verbatim(snapshot);
+      out.Verbatim(cellFields[c]);
+      out.Number(y[i]);
+      out.Verbatim(densities[c]);
+      out.Number(vy[i]);
+      out.EndRow();
+    }
+  }
+  return out.Finish();
+}
+
+SaveResult SaveSnapshotsCsv(const std::filesystem::path& path, const StringModel& m) {
+  return SaveTextFile(path, [&m](TextSink& sink) { return WriteSnapshotsCsv(m, sink); });
+}
+
+}  // namespace tonvale

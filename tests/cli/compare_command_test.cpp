@@ -1,0 +1,179 @@
+// `tonvale compare` shows what the analysis layer computes for the set-up
+// read as Read Setup reads it: the CSV holds every sample of every scheme,
+// the JSON and the table the summary; bad options are usage errors.
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/amplification.h"
+#include "analysis/comparison.h"
+#include "cli/command_io.h"
+#include "cli/command_line.h"
+#include "cli/headless_window.h"
+#include "files/elements.h"
+#include "files/setup_file.h"
+#include "support/temp_folder.h"
+
+namespace tonvale::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int code = -1;
+  std::string out, err;
+};
+
+Result RunWith(std::vector<std::string> args) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  Streams io{in, out, err, false};
+  const Decision d = Decide(args, io);
+  return {d.exitCode, out.str(), err.str()};
+}
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+double Number(const std::string& text) {
+  double v = 0.0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  EXPECT_TRUE(ec == std::errc() && end == text.data() + text.size()) << text;
+  return v;
+}
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::istringstream parts(line);
+    for (std::string f; std::getline(parts, f, ',');) fields.push_back(f);
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+class CompareCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = scratch.path();
+    // 99 cells, a pluck off the middle and a push: one period, 20 snapshots.
+    SetupData d;
+    d.NDifferenceScheme = 4;
+    d.NGridCells = 99;
+    d.WaveSpeed0 = 1.0;
+    d.CourantNumber = 0.5;
+    d.Periods = 1.0;
+    d.NPlotsPerPeriod = 20;
+    d.NSelected = 2;
+    d.Rows = {{0, 0, 1, 0}, {30, 0.008, 1, 0}, {70, 0.0, 1, 0.002}, {100, 0, 1, 0}};
+    StringSink sink;
+    WriteSetup(d, sink);
+    setup = dir / "setup.txt";
+    std::ofstream(setup, std::ios::binary) << sink.text();
+  }
+
+  test::TempFolder scratch{"compare"};
+  fs::path dir, setup;
+};
+
+TEST_F(CompareCommandTest, ShowsWhatTheAnalysisLayerComputes) {
+  const fs::path csv = dir / "series.csv";
+  const fs::path json = dir / "summary.json";
+  const Result r = RunWith({"compare", setup.string(), "--courant", "0.6", "--end", "1.5", "--csv",
+                            csv.string(), "--json", json.string()});
+  ASSERT_EQ(r.code, kExitSuccess) << r.err;
+
+  // The same set-up through the window's fields, then the analysis layer.
+  StringModel m;
+  HeadlessWindow window(m, nullptr);
+  window.Load();
+  std::istringstream in;
+  std::ostringstream out, err;
+  Streams io{in, out, err, false};
+  ASSERT_EQ(ReadSetupInto(window, m, setup.string(), io), kExitSuccess);
+  analysis::ComparisonOptions options;
+  options.courantFactor = 0.6;
+  options.endTime = 1.5;
+  options.keepProfiles = false;
+  const analysis::ComparisonResult expected = analysis::RunComparison(m, options);
+  ASSERT_TRUE(expected.refused.empty());
+
+  const auto rows = CsvRows(Contents(csv));
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"scheme", "time", "error_max", "error_rms", "energy",
+                                               "kinetic", "potential"}));
+  size_t at = 1;
+  for (const analysis::SchemeRun& run : expected.runs) {
+    for (const analysis::Sample& s : run.samples) {
+      ASSERT_LT(at, rows.size());
+      const auto& f = rows[at++];
+      ASSERT_EQ(f.size(), 7u);
+      EXPECT_EQ(f[0], std::to_string(run.scheme));
+      EXPECT_EQ(Number(f[1]), s.time);
+      EXPECT_EQ(Number(f[2]), s.error.max);
+      EXPECT_EQ(Number(f[3]), s.error.rms);
+      EXPECT_EQ(Number(f[4]), s.energy.total);
+      EXPECT_EQ(Number(f[5]), s.energy.kinetic);
+      EXPECT_EQ(Number(f[6]), s.energy.potential);
+    }
+  }
+  EXPECT_EQ(at, rows.size());
+
+  const std::string j = Contents(json);
+  EXPECT_NE(j.find("\"cells\": 99,"), std::string::npos) << j;
+  EXPECT_NE(j.find("\"courant_factor\": 0.6,"), std::string::npos);
+  EXPECT_NE(j.find("\"truth\": \"exact\""), std::string::npos);
+  // The table: one line per scheme, with its verdict from the amplification
+  // matrices at its Courant number.
+  for (const analysis::SchemeRun& run : expected.runs) {
+    const bool stable = analysis::Amplification(run.scheme, run.courantNumber).stable;
+    const std::string start = "\n" + std::to_string(run.scheme) + "       ";
+    const size_t line = r.out.find(start);
+    ASSERT_NE(line, std::string::npos) << r.out;
+    const std::string text = r.out.substr(line + 1, r.out.find('\n', line + 1) - line - 1);
+    EXPECT_NE(text.find(stable ? " stable " : " unstable "), std::string::npos) << text;
+    char want[64];
+    std::snprintf(want, sizeof want, "\"scheme\": %d, \"dt\": ", run.scheme);
+    EXPECT_NE(j.find(want), std::string::npos);
+  }
+  EXPECT_FALSE(analysis::Amplification(1, expected.runs[0].courantNumber).stable);
+}
+
+TEST_F(CompareCommandTest, BadOptionsAreUsageErrors) {
+  const fs::path json = dir / "summary.json";
+  std::ofstream(json) << "precious";
+  const std::vector<std::string> cases[] = {
+      {"--courant", "0.01"},
+      {"--courant", "2"},
+      {"--courant", "x"},
+      {"--end", "0"},
+      {"--end", "-1"},
+      {"--order", "--bogus"},
+      {"--csv", "-", "--json", "-"},
+      {"SETUP", "SETUP"},
+      {"--end"},
+  };
+  for (const auto& extra : cases) {
+    std::vector<std::string> args = {"compare", "--json", json.string()};
+    for (const std::string& a : extra) args.push_back(a == "SETUP" ? setup.string() : a);
+    const Result r = RunWith(args);
+    EXPECT_EQ(r.code, kExitUsage) << extra[0];
+    EXPECT_NE(r.err.find(CompareHelp()), std::string::npos);
+  }
+  const Result missing = RunWith({"compare", (dir / "none.txt").string(), "--json", json.string()});
+  EXPECT_EQ(missing.code, kExitRefusedSetup);
+  EXPECT_EQ(Contents(json), "precious");
+}
+
+}  // namespace
+}  // namespace tonvale::cli

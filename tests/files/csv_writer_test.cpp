@@ -1,0 +1,136 @@
+// The snapshot table as CSV: read back, every value equals the store's, every
+// time StoredTime, and the rows are counted right; fields that need quotes
+// get them.
+
+#include "files/csv_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "model/run_control.h"
+#include "support/run_view.h"
+#include "model/time_stepping.h"
+
+namespace tonvale {
+namespace {
+
+std::vector<std::vector<std::string>> Rows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::istringstream parts(line);
+    for (std::string f; std::getline(parts, f, ',');) fields.push_back(f);
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+double Number(const std::string& text) {
+  double v = std::numeric_limits<double>::quiet_NaN();
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  EXPECT_TRUE(ec == std::errc() && end == text.data() + text.size()) << text;
+  return v;
+}
+
+// A model of n cells run until the store holds `snapshots` snapshots (or is
+// full).
+StringModel RunModel(int32_t n, int32_t snapshots) {
+  StringModel m;
+  m.NGridCells = n;
+  LoadModel(m);
+  test::RunView view(m);
+  BeginRun(m);
+  for (int tick = 0; tick < 100000 && m.Paused == 0 && m.NStoredStates < snapshots; ++tick) {
+    AdvanceTick(m, view);
+  }
+  return m;
+}
+
+TEST(CsvWriter, SnapshotsReadBackAsTheStoreHoldsThem) {
+  struct Case {
+    const char* name;
+    StringModel m;
+    int32_t snapshots;
+  };
+  StringModel reloaded = RunModel(7, 5);
+  RebuildModel(reloaded);  // empties the store, NStoredStates stays
+  std::vector<Case> cases;
+  cases.push_back({"N=1", RunModel(1, 80), 80});
+  cases.push_back({"N=7", RunModel(7, 12), 12});
+  cases.push_back({"N=501", RunModel(501, 81), 80});  // the store is full at 80
+  StringModel fresh;
+  LoadModel(fresh);
+  cases.push_back({"empty store", fresh, 0});
+  cases.push_back({"after a reload", reloaded, 0});
+
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StringSink sink;
+    ASSERT_TRUE(WriteSnapshotsCsv(c.m, sink));
+    const auto rows = Rows(sink.text());
+    const int32_t n = c.m.NGridCells;
+    ASSERT_EQ(rows.size(), 1u + static_cast<size_t>(c.snapshots) * static_cast<size_t>(n + 2));
+    EXPECT_EQ(sink.text().substr(0, kSnapshotHeader.size() + 1),
+              std::string(kSnapshotHeader) + "\n");
+    size_t r = 1;
+    for (int32_t k = 0; k < c.snapshots; ++k) {
+      for (int32_t i = 0; i <= n + 1; ++i, ++r) {
+        const auto& f = rows[r];
+        ASSERT_EQ(f.size(), 7u) << r;
+        ASSERT_EQ(f[0], std::to_string(k));
+        ASSERT_EQ(Number(f[1]), c.m.StoredTime[k]);
+        ASSERT_EQ(f[2], std::to_string(i));
+        ASSERT_EQ(Number(f[3]), c.m.X[i]);
+        ASSERT_EQ(Number(f[4]), static_cast<double>(c.m.StoredY[k * (n + 2) + i]));
+        ASSERT_EQ(Number(f[5]), static_cast<double>(c.m.StoredRho[i]));
+        ASSERT_EQ(Number(f[6]), static_cast<double>(c.m.StoredVY[k * (n + 2) + i]));
+      }
+    }
+  }
+}
+
+// A sink that takes only so many bytes.
+class ShortSink final : public TextSink {
+ public:
+  explicit ShortSink(size_t room) : room_(room) {}
+  bool Write(std::string_view text) override {
+    if (text.size() > room_) return false;
+    room_ -= text.size();
+    return true;
+  }
+
+ private:
+  size_t room_;
+};
+
+TEST(CsvWriter, FieldsAreQuotedOnlyWhenTheyMustBe) {
+  StringSink sink;
+  CsvWriter out(sink);
+  out.Row({"plain", "a,b", "say \"hi\"", "two\nlines", ""});
+  out.Number(-0.0);
+  out.Number(std::numeric_limits<double>::infinity());
+  out.Number(-std::numeric_limits<double>::quiet_NaN());
+  out.Number(0.1);
+  out.Number(1e300);
+  out.Integer(-42);
+  out.Empty();
+  out.EndRow();
+  ASSERT_TRUE(out.Finish());
+  EXPECT_EQ(sink.text(),
+            "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\n"
+            "-0,inf,nan,0.1,1e+300,-42,\n");
+
+  // A sink that fails: the writer reports it.
+  ShortSink tiny(10);
+  CsvWriter failing(tiny);
+  for (int i = 0; i < 100000; ++i) failing.Number(i * 0.5);
+  EXPECT_FALSE(failing.Finish());
+}
+
+}  // namespace
+}  // namespace tonvale
