@@ -2,6 +2,7 @@
 # The build settings live in CMakePresets.json; each target here names a
 # preset and puts its build in the folder below.
 BUILD       ?= build
+RELEASE_BUILD ?= build-release
 BENCH_BUILD ?= build-bench
 SAN_BUILD   ?= build-sanitize
 FUZZ_BUILD  ?= fuzz-build
@@ -13,7 +14,7 @@ CMAKE_ARGS  ?=
 # The sources the formatting check and clang-tidy look at.
 SOURCES      = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: run test test-quick test-sanitize bench deps build fuzz format check-format tidy clean
+.PHONY: run package test test-quick test-sanitize bench deps build fuzz format check-format tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -22,8 +23,19 @@ build: deps
 	cmake --preset dev -B $(BUILD) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	./$(BUILD)/src/tonvale
+# The program as shipped: only what building and running it needs is
+# installed, and only the program is built, optimised and without checks.
+run:
+	@./scripts/install-deps.sh run
+	cmake --preset release -B $(RELEASE_BUILD) $(CMAKE_ARGS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target tonvale
+	./$(RELEASE_BUILD)/src/tonvale
+
+# The Debian package of the shipped build, in $(RELEASE_BUILD).
+package: deps
+	cmake --preset release -B $(RELEASE_BUILD) $(CMAKE_ARGS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	cd $(RELEASE_BUILD) && cpack -G DEB
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -75,4 +87,4 @@ tidy: build
 	run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '$(CURDIR)/src/.*\.cpp$$'
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(RELEASE_BUILD) $(BENCH_BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

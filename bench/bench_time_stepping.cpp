@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "model/run_control.h"
 #include "model/string_model.h"
 #include "model/time_stepping.h"
@@ -12,7 +15,10 @@ using tonvale::StringModel;
 
 class QuietView : public tonvale::StringView {};
 
-void TickScheme(benchmark::State& state, tonvale::StepKernel kernel) {
+// Steps the run with the fused kernel of the given level, or with the plain
+// loops when there is none.
+void TickScheme(benchmark::State& state, tonvale::StepKernel kernel,
+                const tonvale::KernelPath* level = nullptr) {
   const int32_t n = static_cast<int32_t>(state.range(0));
   const int32_t scheme = static_cast<int32_t>(state.range(1));
   StringModel m;
@@ -25,7 +31,11 @@ void TickScheme(benchmark::State& state, tonvale::StepKernel kernel) {
   tonvale::BeginRun(m);
   QuietView view;
   for (auto _ : state) {
-    tonvale::AdvanceTick(m, view, kernel);
+    if (level != nullptr) {
+      tonvale::AdvanceTickOnPath(m, view, *level);
+    } else {
+      tonvale::AdvanceTick(m, view, kernel);
+    }
     // Scheme 1 grows without bound; restart it before it reaches infinity so
     // that the timing is of ordinary numbers.
     if (scheme == 1 && m.Time > 0.5) tonvale::RestartFromSnapshotZero(m), m.Paused = 0;
@@ -53,4 +63,24 @@ void Args(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Tick)->Apply(Args);
 BENCHMARK(BM_TickPlainLoops)->Apply(Args);
 
-BENCHMARK_MAIN();
+// The fused step of every instruction-set level this processor runs, at the
+// largest grid; BM_Tick uses the widest of them.
+int main(int argc, char** argv) {
+  static std::vector<tonvale::KernelPath> levels = tonvale::SupportedKernelPaths();
+  for (const tonvale::KernelPath& level : levels) {
+    const std::string name = std::string("BM_TickOnLevel/") + tonvale::KernelPathName(level);
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [&level](benchmark::State& state) {
+                                   TickScheme(state, tonvale::StepKernel::Fused, &level);
+                                 })
+        ->Args({5001, 3})
+        ->Args({5001, 5})
+        ->ArgNames({"N", "scheme"})
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tonvale needs to build, test and run.
+# Installs the Debian packages Tonvale needs: to build and run it (run), or
+# also to test, benchmark and package it (all).
 # Installs only what is missing; does nothing when everything is there.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-charts-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libgl-dev xvfb fonts-dejavu-core clang libclang-rt-14-dev clang-format clang-tidy
-          desktop-file-utils appstream lintian)
+# What building and running the program needs: `make run` installs only these.
+run_packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-charts-dev libgl-dev)
+# What the tests, benchmarks, fuzzer, formatting check and package checks add.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb fonts-dejavu-core
+               clang libclang-rt-14-dev clang-format clang-tidy
+               desktop-file-utils appstream lintian)
+
+# usage: install-deps.sh [run|all]   (all is the default)
+case "${1:-all}" in
+  run) packages=("${run_packages[@]}") ;;
+  all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

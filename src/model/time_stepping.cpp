@@ -1,9 +1,11 @@
 #include "model/time_stepping.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 
+#include "model/fused_step.h"
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
 
@@ -142,124 +144,60 @@ void StepPlain(StringModel& m, int32_t scheme) {
 // and the smoothing weights) is formed once, the unsmoothed velocity goes
 // into one scratch array, and one pass forms, flushes and adopts the new
 // state in place. Every value is formed by the same operations in the same
-// order as in StepPlain.
-struct FusedTick {
-  int32_t n = 0;
-  int32_t scheme = 0;
-  double h = 0.0;
-  double invH = 0.0;
-  const double* c2 = nullptr;  // face squared wave speeds, index j
-  double* keep = nullptr;      // 1 - q of cell i
-  double* spread = nullptr;    // q/2 (scheme 3) or (2/3) q (schemes 4, 5) of cell i
-
-  void Prepare(StringModel& m, int32_t schemeNumber) {
-    TickWork& w = m.Work;
-    n = m.NGridCells;
-    scheme = schemeNumber;
-    h = CellWidth(m);
-    invH = 1.0 / h;
-    c2 = w.FaceWaveSpeedSq.At(0);
-    keep = w.KeepWeight.At(0);
-    spread = w.SpreadWeight.At(0);
-    const double dt = m.Dt;
-    double* courant = w.FaceCourant.At(0);
-    const double* faceSpeed = w.FaceWaveSpeed.At(0);
-    for (int32_t j = -1; j <= n + 3; ++j) courant[j] = (dt * invH) * faceSpeed[j];
-    if (scheme == 3) {
-      for (int32_t i = 1; i <= n; ++i) {
-        const double q = 0.125 * (courant[i] + courant[i + 1]);
-        keep[i] = 1.0 - q;
-        spread[i] = q / 2.0;
-      }
-    } else if (scheme == 4 || scheme == 5) {
-      for (int32_t i = 1; i <= n; ++i) {
-        const double q = 0.075 * (courant[i] + courant[i + 1]);
-        keep[i] = 1.0 - q;
-        spread[i] = kTwoThirds * q;
-      }
-    }
+// order as in StepPlain. The step itself is compiled per instruction-set
+// level (fused_step_*.cpp).
+FusedStepArgs PrepareFusedTick(StringModel& m, int32_t scheme) {
+  TickWork& w = m.Work;
+  const int32_t n = m.NGridCells;
+  // The step works on raw pointers: check once that every array covers the
+  // cells the loops reach, in every build.
+  auto covers = [](const Bounded<double>& a, int lo, int hi) {
+    return a.lo() <= lo && a.hi() >= hi;
+  };
+  if (!covers(w.YWork, -2, n + 3) || !covers(w.VYWork, -2, n + 3) ||
+      !covers(w.VYTmp, -1, n + 2) || !covers(w.FaceWaveSpeedSq, -1, n + 3) ||
+      !covers(w.FaceWaveSpeed, -1, n + 3) || !covers(w.FaceCourant, -1, n + 3) ||
+      !covers(w.KeepWeight, 1, n) || !covers(w.SpreadWeight, 1, n)) {
+    std::abort();
   }
 
-  void Step(StringModel& m) const {
-    TickWork& w = m.Work;
-    double* __restrict y = w.YWork.At(0);
-    double* __restrict v = w.VYWork.At(0);
-    double* __restrict tmp = w.VYTmp.At(0);
-    const double* __restrict c2f = c2;
-    SetWorkGhostCells(y, n);
-    SetWorkGhostCells(v, n);
-    const double dt = m.Dt;
-    const double hh = h;
-    const double ih = invH;
-    const double yEps = m.YEpsilon;
-    const double vEps = m.VYEpsilon;
+  FusedStepArgs a;
+  a.n = n;
+  a.scheme = scheme;
+  a.h = CellWidth(m);
+  a.invH = 1.0 / a.h;
+  a.dt = m.Dt;
+  a.yEps = m.YEpsilon;
+  a.vEps = m.VYEpsilon;
+  a.c2 = w.FaceWaveSpeedSq.At(0);
+  a.y = w.YWork.At(0);
+  a.v = w.VYWork.At(0);
+  a.tmp = w.VYTmp.At(0);
+  double* keep = w.KeepWeight.At(0);
+  double* spread = w.SpreadWeight.At(0);
+  a.keep = keep;
+  a.spread = spread;
 
-    // Unsmoothed velocity over the range the scheme reads.
-    const int32_t first = scheme >= 4 ? -1 : 1;
-    const int32_t last = scheme >= 4 ? n + 2 : n;
-    if (scheme == 5) {
-      for (int32_t i = first; i <= last; ++i) {
-        const double right = y[i] - y[i + 1];
-        const double left = y[i] - y[i - 1];
-        const double stretch = std::sqrt((right * right + left * left) / 2.0 + hh * hh) / hh;
-        const double flux =
-            ((y[i + 1] - y[i]) * ih) * c2f[i + 1] - ((y[i] - y[i - 1]) * ih) * c2f[i];
-        tmp[i] = v[i] + dt * (flux * stretch) / hh;
-      }
-    } else {
-      for (int32_t i = first; i <= last; ++i) {
-        const double flux =
-            ((y[i + 1] - y[i]) * ih) * c2f[i + 1] - ((y[i] - y[i - 1]) * ih) * c2f[i];
-        tmp[i] = v[i] + dt * flux / hh;
-      }
+  const double dt = m.Dt;
+  const double invH = a.invH;
+  double* courant = w.FaceCourant.At(0);
+  const double* faceSpeed = w.FaceWaveSpeed.At(0);
+  for (int32_t j = -1; j <= n + 3; ++j) courant[j] = (dt * invH) * faceSpeed[j];
+  if (scheme == 3) {
+    for (int32_t i = 1; i <= n; ++i) {
+      const double q = 0.125 * (courant[i] + courant[i + 1]);
+      keep[i] = 1.0 - q;
+      spread[i] = q / 2.0;
     }
-
-    switch (scheme) {
-      case 1:
-        for (int32_t i = 1; i <= n; ++i) {
-          const double vn = tmp[i];
-          const double yn = y[i] + (v[i] + vn) * dt / 2.0;
-          y[i] = Flush(yn, yEps);
-          v[i] = Flush(vn, vEps);
-        }
-        break;
-      case 2:
-        for (int32_t i = 1; i <= n; ++i) {
-          const double vn = tmp[i];
-          const double yn = y[i] + dt * vn;
-          y[i] = Flush(yn, yEps);
-          v[i] = Flush(vn, vEps);
-        }
-        break;
-      case 3: {
-        tmp[0] = 0.0;
-        tmp[n + 1] = 0.0;
-        const double* __restrict k = keep;
-        const double* __restrict s = spread;
-        for (int32_t i = 1; i <= n; ++i) {
-          const double vn = k[i] * tmp[i] + s[i] * (tmp[i - 1] + tmp[i + 1]);
-          const double yn = y[i] + dt * vn;
-          y[i] = Flush(yn, yEps);
-          v[i] = Flush(vn, vEps);
-        }
-        break;
-      }
-      default: {
-        const double* __restrict k = keep;
-        const double* __restrict s = spread;
-        for (int32_t i = 1; i <= n; ++i) {
-          const double vn =
-              k[i] * tmp[i] + s[i] * ((tmp[i - 1] + tmp[i + 1]) - (tmp[i - 2] + tmp[i + 2]) / 4.0);
-          const double yn = y[i] + dt * vn;
-          y[i] = Flush(yn, yEps);
-          v[i] = Flush(vn, vEps);
-        }
-        break;
-      }
+  } else if (scheme == 4 || scheme == 5) {
+    for (int32_t i = 1; i <= n; ++i) {
+      const double q = 0.075 * (courant[i] + courant[i + 1]);
+      keep[i] = 1.0 - q;
+      spread[i] = kTwoThirds * q;
     }
-    y[0] = y[n + 1] = v[0] = v[n + 1] = 0.0;
   }
-};
+  return a;
+}
 
 // A step has reached the scheme selection with a number that names no
 // scheme: ask for one. The tick takes no step; the answer takes effect from
@@ -291,7 +229,10 @@ int32_t StepsPerTick(int32_t nGridCells) { return std::max(1, nGridCells / 100);
 
 bool IsKnownScheme(int32_t scheme) { return scheme >= 1 && scheme <= 5; }
 
-void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel, double courantFactor) {
+namespace {
+
+// One tick; the fused step given, or the plain loops when it is null.
+void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double courantFactor) {
   if (m.TickInProgress) return;
   TickGuard guard(m.TickInProgress);
 
@@ -323,13 +264,13 @@ void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel, double cou
     return;
   }
 
-  FusedTick fused;
-  if (kernel == StepKernel::Fused) fused.Prepare(m, scheme);
+  FusedStepArgs fused;
+  if (fusedStep != nullptr) fused = PrepareFusedTick(m, scheme);
 
   const int32_t steps = StepsPerTick(n);
   for (int32_t k = 1; k <= steps; ++k) {
-    if (kernel == StepKernel::Fused) {
-      fused.Step(m);
+    if (fusedStep != nullptr) {
+      fusedStep(fused);
     } else {
       StepPlain(m, scheme);
     }
@@ -359,6 +300,17 @@ void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel, double cou
     m.Y[i] = w.YWork[i];
     m.VY[i] = w.VYWork[i];
   }
+}
+
+}  // namespace
+
+void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel, double courantFactor) {
+  RunTick(m, view, kernel == StepKernel::Fused ? FusedStepFor(BestKernelPath()) : nullptr,
+          courantFactor);
+}
+
+void AdvanceTickOnPath(StringModel& m, StringView& view, KernelPath path) {
+  RunTick(m, view, FusedStepFor(path), kWindowCourantFactor);
 }
 
 }  // namespace tonvale

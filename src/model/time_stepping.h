@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/fused_step.h"
 #include "model/string_model.h"
 #include "model/string_view.h"
 
@@ -26,7 +27,13 @@ bool IsKnownScheme(int32_t scheme);
 // scheme stops being stable; the window always runs at this one.
 inline constexpr double kWindowCourantFactor = 0.5;
 
+// One timer tick. The fused kernel runs the widest instruction-set level this
+// processor supports.
 void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel = StepKernel::Fused,
                  double courantFactor = kWindowCourantFactor);
+
+// One tick with the fused kernel compiled for the given level; the level
+// must be one of SupportedKernelPaths().
+void AdvanceTickOnPath(StringModel& m, StringView& view, KernelPath path);
 
 }  // namespace tonvale

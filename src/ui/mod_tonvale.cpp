@@ -1,6 +1,7 @@
 #include "ui/mod_tonvale.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include "ui/desktop_window.h"
@@ -10,6 +11,8 @@
 namespace tonvale {
 
 void ConfigureApplication(QApplication& app) {
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tonvale.Tonvale"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.tonvale.Tonvale.svg")));
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 #include <cstring>
 #include <limits>
 
@@ -222,39 +224,50 @@ TEST(TimeStepping, SchemeOneGrowsWithoutBoundAndNothingBreaks) {
   EXPECT_EQ(m.NStoredStates, 80);
 }
 
-TEST(TimeStepping, FusedLoopsGiveTheBitsOfThePlainLoops) {
-  for (int32_t scheme = 1; scheme <= 5; ++scheme) {
-    for (int32_t n : {1, 2, 3, 17, 501, 1203}) {
-      StringModel plain = Loaded(n, scheme);
-      // A string of uneven density and a velocity of its own, so that every
-      // term of the schemes matters.
-      for (int32_t i = 0; i <= n + 1; ++i) {
-        plain.Rho[i] = 1.0 + 0.5 * std::sin(0.37 * i);
-        plain.WaveSpeedSq[i] = plain.Tension0 / plain.Rho[i];
-        plain.WaveSpeed[i] = std::sqrt(plain.WaveSpeedSq[i]);
-        plain.VY[i] = 0.003 * std::cos(0.11 * i);
-      }
-      StringModel fused = plain;
-      RunView plainView(plain), fusedView(fused);
-      BeginRun(plain);
-      BeginRun(fused);
-      for (int t = 0; t < 60; ++t) {
-        AdvanceTick(plain, plainView, StepKernel::Plain);
-        AdvanceTick(fused, fusedView, StepKernel::Fused);
-      }
-      ASSERT_TRUE(SameBits(plain.Time, fused.Time));
-      for (int32_t i = 0; i <= n + 1; ++i) {
-        ASSERT_TRUE(SameBits(plain.Y[i], fused.Y[i]))
-            << "scheme " << scheme << " n " << n << " cell " << i << ": " << plain.Y[i] << " "
-            << fused.Y[i];
-        ASSERT_TRUE(SameBits(plain.VY[i], fused.VY[i]))
-            << "scheme " << scheme << " n " << n << " cell " << i;
-      }
-      for (int32_t e = 0; e < plain.StoreCapacity; ++e) {
-        ASSERT_EQ(plain.StoredY[e], fused.StoredY[e]) << e;
+// Every instruction-set level of the fused step that this processor runs
+// gives the bits of the plain loops.
+TEST(TimeStepping, FusedLoopsGiveTheBitsOfThePlainLoopsOnEveryLevel) {
+  const std::vector<KernelPath> paths = SupportedKernelPaths();
+  ASSERT_FALSE(paths.empty());
+  ASSERT_EQ(paths.front(), KernelPath::Baseline);
+  for (KernelPath path : paths) {
+    SCOPED_TRACE(KernelPathName(path));
+    for (int32_t scheme = 1; scheme <= 5; ++scheme) {
+      for (int32_t n : {1, 2, 3, 17, 501, 1203}) {
+        StringModel plain = Loaded(n, scheme);
+        // A string of uneven density and a velocity of its own, so that every
+        // term of the schemes matters.
+        for (int32_t i = 0; i <= n + 1; ++i) {
+          plain.Rho[i] = 1.0 + 0.5 * std::sin(0.37 * i);
+          plain.WaveSpeedSq[i] = plain.Tension0 / plain.Rho[i];
+          plain.WaveSpeed[i] = std::sqrt(plain.WaveSpeedSq[i]);
+          plain.VY[i] = 0.003 * std::cos(0.11 * i);
+        }
+        StringModel fused = plain;
+        RunView plainView(plain), fusedView(fused);
+        BeginRun(plain);
+        BeginRun(fused);
+        for (int t = 0; t < 60; ++t) {
+          AdvanceTick(plain, plainView, StepKernel::Plain);
+          AdvanceTickOnPath(fused, fusedView, path);
+        }
+        ASSERT_TRUE(SameBits(plain.Time, fused.Time));
+        for (int32_t i = 0; i <= n + 1; ++i) {
+          ASSERT_TRUE(SameBits(plain.Y[i], fused.Y[i]))
+              << "scheme " << scheme << " n " << n << " cell " << i << ": " << plain.Y[i] << " "
+              << fused.Y[i];
+          ASSERT_TRUE(SameBits(plain.VY[i], fused.VY[i]))
+              << "scheme " << scheme << " n " << n << " cell " << i;
+        }
+        for (int32_t e = 0; e < plain.StoreCapacity; ++e) {
+          ASSERT_EQ(plain.StoredY[e], fused.StoredY[e]) << e;
+        }
       }
     }
   }
+  std::string names;
+  for (KernelPath path : paths) names += std::string(" ") + KernelPathName(path);
+  RecordProperty("kernel_levels", names);
 }
 
 TEST(TimeStepping, AnUnknownSchemeAsksOnceAndTakesNoStep) {

@@ -1,0 +1,79 @@
+#include "model/fused_step.h"
+
+namespace tonvale {
+
+void FusedStepBaseline(const FusedStepArgs& a);
+#if defined(TONVALE_KERNEL_LEVELS)
+void FusedStepV2(const FusedStepArgs& a);
+void FusedStepV3(const FusedStepArgs& a);
+void FusedStepV4(const FusedStepArgs& a);
+#endif
+
+namespace {
+
+bool ProcessorRuns(KernelPath path) {
+#if defined(TONVALE_KERNEL_LEVELS)
+  __builtin_cpu_init();
+  switch (path) {
+    case KernelPath::Baseline:
+      return true;
+    case KernelPath::V2:
+      return __builtin_cpu_supports("x86-64-v2") != 0;
+    case KernelPath::V3:
+      return __builtin_cpu_supports("x86-64-v3") != 0;
+    case KernelPath::V4:
+      return __builtin_cpu_supports("x86-64-v4") != 0;
+  }
+  return false;
+#else
+  return path == KernelPath::Baseline;
+#endif
+}
+
+}  // namespace
+
+const char* KernelPathName(KernelPath path) {
+  switch (path) {
+    case KernelPath::Baseline:
+      return "baseline";
+    case KernelPath::V2:
+      return "x86-64-v2";
+    case KernelPath::V3:
+      return "x86-64-v3";
+    case KernelPath::V4:
+      return "x86-64-v4";
+  }
+  return "?";
+}
+
+std::vector<KernelPath> SupportedKernelPaths() {
+  std::vector<KernelPath> paths;
+  for (KernelPath p : {KernelPath::Baseline, KernelPath::V2, KernelPath::V3, KernelPath::V4}) {
+    if (ProcessorRuns(p)) paths.push_back(p);
+  }
+  return paths;
+}
+
+FusedStepFn FusedStepFor(KernelPath path) {
+#if defined(TONVALE_KERNEL_LEVELS)
+  switch (path) {
+    case KernelPath::Baseline:
+      return &FusedStepBaseline;
+    case KernelPath::V2:
+      return &FusedStepV2;
+    case KernelPath::V3:
+      return &FusedStepV3;
+    case KernelPath::V4:
+      return &FusedStepV4;
+  }
+#endif
+  (void)path;
+  return &FusedStepBaseline;
+}
+
+KernelPath BestKernelPath() {
+  static const KernelPath best = SupportedKernelPaths().back();
+  return best;
+}
+
+}  // namespace tonvale

@@ -1,0 +1,3 @@
+// The fused step for the v3 instruction-set level.
+#define TONVALE_FUSED_STEP FusedStepV3
+#include "model/fused_step_body.inc"
