@@ -273,8 +273,8 @@ TEST_F(DesktopTest, AboutNamesTheVersionTheQtVersionAndTheLicence) {
   window.Action("actAbout")->trigger();
   ASSERT_EQ(platform.Shown().size(), 1u);
   const std::string& text = platform.Shown().front().text;
-  for (const char* part :
-       {"Tonvale 0.", QT_VERSION_STR, "GNU General Public License, version 3 or later"}) {
+  for (const char* part : {"Tonvale " TONVALE_VERSION, QT_VERSION_STR,
+                           "GNU General Public License, version 3 or later"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
 }
