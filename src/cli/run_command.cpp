@@ -13,9 +13,9 @@
 #include "files/plot_file.h"
 #include "files/safe_save.h"
 #include "files/setup_file.h"
-#include "model/snapshot_store.h"
 #include "model/numbers.h"
 #include "model/run_parameters.h"
+#include "model/snapshot_store.h"
 #include "model/time_stepping.h"
 
 namespace tonvale::cli {

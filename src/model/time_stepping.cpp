@@ -1,8 +1,8 @@
 #include "model/time_stepping.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "model/fused_step.h"
@@ -154,10 +154,10 @@ FusedStepArgs PrepareFusedTick(StringModel& m, int32_t scheme) {
   auto covers = [](const Bounded<double>& a, int lo, int hi) {
     return a.lo() <= lo && a.hi() >= hi;
   };
-  if (!covers(w.YWork, -2, n + 3) || !covers(w.VYWork, -2, n + 3) ||
-      !covers(w.VYTmp, -1, n + 2) || !covers(w.FaceWaveSpeedSq, -1, n + 3) ||
-      !covers(w.FaceWaveSpeed, -1, n + 3) || !covers(w.FaceCourant, -1, n + 3) ||
-      !covers(w.KeepWeight, 1, n) || !covers(w.SpreadWeight, 1, n)) {
+  if (!covers(w.YWork, -2, n + 3) || !covers(w.VYWork, -2, n + 3) || !covers(w.VYTmp, -1, n + 2) ||
+      !covers(w.FaceWaveSpeedSq, -1, n + 3) || !covers(w.FaceWaveSpeed, -1, n + 3) ||
+      !covers(w.FaceCourant, -1, n + 3) || !covers(w.KeepWeight, 1, n) ||
+      !covers(w.SpreadWeight, 1, n)) {
     std::abort();
   }
 

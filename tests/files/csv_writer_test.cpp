@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "model/run_control.h"
-#include "support/run_view.h"
 #include "model/time_stepping.h"
+#include "support/run_view.h"
 
 namespace tonvale {
 namespace {

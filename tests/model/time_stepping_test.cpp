@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
-#include <vector>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "model/run_control.h"
 #include "model/snapshot_store.h"

@@ -13,13 +13,13 @@
 #include "cli/command_line.h"
 #include "cli/run_command.h"
 #include "files/elements.h"
-#include "support/file_contents.h"
 #include "files/setup_file.h"
+#include "support/file_contents.h"
+#include "support/temp_folder.h"
 #include "ui/frm_tonvale.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
 #include "ui/window_driver.h"
-#include "support/temp_folder.h"
 
 namespace tonvale {
 namespace {
@@ -29,9 +29,7 @@ using test::FileContents;
 
 class CommandLineIdentityTest : public test::WidgetTest {
  protected:
-  void SetUp() override {
-    dir = scratch.path();
-  }
+  void SetUp() override { dir = scratch.path(); }
 
   fs::path WriteSetupFile(const std::string& name, const SetupData& setup) {
     StringSink sink;
