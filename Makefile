@@ -13,7 +13,7 @@ CMAKE_ARGS  ?=
 # The sources the formatting check and clang-tidy look at.
 SOURCES      = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: run test test-quick test-sanitize bench deps build fuzz format check-format tidy clean
+.PHONY: examples run test test-quick test-sanitize bench deps build fuzz format check-format tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -21,6 +21,11 @@ deps:
 build: deps
 	cmake --preset dev -B $(BUILD) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Writes the example set-ups of examples/ anew with the program's own editor
+# and setup writer (the examples test fails when they are stale).
+examples: build
+	./$(BUILD)/examples/tonvale_make_examples examples
 
 run: build
 	./$(BUILD)/src/tonvale
