@@ -13,7 +13,7 @@ CMAKE_ARGS  ?=
 # The sources the formatting check and clang-tidy look at.
 SOURCES      = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: examples run test test-quick test-sanitize bench deps build fuzz format check-format tidy clean
+.PHONY: examples screenshots run test test-quick test-sanitize bench deps build fuzz format check-format tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -26,6 +26,11 @@ build: deps
 # and setup writer (the examples test fails when they are stale).
 examples: build
 	./$(BUILD)/examples/tonvale_make_examples examples
+
+# The pictures of docs/images/, from the real window driven offscreen.
+screenshots: build
+	cmake --build $(BUILD) --target tonvale_screenshots -j $(JOBS)
+	./$(BUILD)/tests/ui/tonvale_screenshots docs/images examples
 
 run: build
 	./$(BUILD)/src/tonvale

@@ -98,10 +98,13 @@ std::string DensityStep() {
 
 std::string HeavyBead() {
   Bench b(501);
-  // One cell 100 times as dense as the rest of the string.
-  b.Select(299, 0.0, 1.0, 0.0);
-  b.Select(300, 0.0, 100.0, 0.0);
-  b.Select(301, 0.0, 1.0, 0.0);
+  // A bead: a short piece of string, cells 296 to 304, 100 times as dense
+  // as the rest. A single dense cell would hardly be seen: the waves feel
+  // the mean of the squared wave speeds of two neighbouring cells.
+  b.Select(295, 0.0, 1.0, 0.0);
+  b.Select(296, 0.0, 100.0, 0.0);
+  b.Select(304, 0.0, 100.0, 0.0);
+  b.Select(305, 0.0, 1.0, 0.0);
   RightRunningPulse(b, 60, 100, 140, 0.01);
   b.Run("4", "1", "40");
   return b.Text();

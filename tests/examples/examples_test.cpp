@@ -63,7 +63,7 @@ TEST(Examples, ReadBackGivesTheStringDescribed) {
     double density;
   };
   const Case cases[] = {
-      {"density-step.txt", 501, 4, 251, 4.0},   {"heavy-bead.txt", 501, 4, 300, 100.0},
+      {"density-step.txt", 501, 4, 251, 4.0},   {"heavy-bead.txt", 501, 4, 296, 100.0},
       {"travelling-pulse.txt", 501, 4, 0, 0.0}, {"standing-wave-mode-3.txt", 501, 4, 0, 0.0},
       {"seven-masses.txt", 7, 2, 0, 0.0},
   };
