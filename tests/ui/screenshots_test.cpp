@@ -1,5 +1,7 @@
 // make screenshots runs and writes every picture the guide and the README
 // show, each a real picture of the window.
+#include "ui/screenshots.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -7,7 +9,6 @@
 
 #include "support/temp_folder.h"
 #include "ui/qt_app.h"
-#include "ui/screenshots.h"
 
 namespace tonvale {
 namespace {
