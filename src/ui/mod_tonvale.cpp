@@ -5,6 +5,7 @@
 
 #include "ui/frm_tonvale.h"
 #include "ui/qt_platform.h"
+#include "ui/user_guide.h"
 
 namespace tonvale {
 
@@ -19,6 +20,7 @@ int Main(int argc, char** argv, const std::optional<std::string>& setupFile) {
   QtPlatform platform;
   frmTonvale window(platform);
   platform.SetDialogParent(&window);
+  InstallGuideShortcuts(window);
   window.show();
   if (setupFile) window.ReadSetupFrom(*setupFile);
   return app.exec();

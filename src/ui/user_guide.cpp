@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QMenu>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
+
+#include "ui/frm_tonvale.h"
 
 // The bundled files live in the static ui library: Q_INIT_RESOURCE makes
 // the linker keep them. It must stand outside any namespace.
@@ -90,6 +93,45 @@ QString ExamplePath(const QString& file) {
   // A resource copy is read-only; the student may want to save over it.
   QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
   return copy;
+}
+
+void OpenExample(frmTonvale& window, const QString& file) {
+  const QString path = ExamplePath(file);
+  if (path.isEmpty()) {
+    window.platform.ShowMessage("The example " + file.toStdString() +
+                                " cannot be found.  Please read it with Read Setup from the "
+                                "examples folder.");
+    return;
+  }
+  window.ReadSetupFrom(path.toStdString());
+}
+
+QMenu* CreateExampleMenu(frmTonvale& window, QWidget* parent) {
+  auto* menu = new QMenu(QCoreApplication::translate("UserGuide", "Open E&xample"), parent);
+  menu->setObjectName(QStringLiteral("menuExamples"));
+  for (const ExampleEntry& e : ExampleEntries()) {
+    QAction* action = menu->addAction(e.title);
+    action->setObjectName(QStringLiteral("actExample_") + e.file);
+    const QString file = e.file;
+    QObject::connect(action, &QAction::triggered, &window,
+                     [&window, file] { OpenExample(window, file); });
+  }
+  return menu;
+}
+
+void InstallGuideShortcuts(frmTonvale& window) {
+  auto* help = new QShortcut(QKeySequence::HelpContents, &window);
+  help->setObjectName(QStringLiteral("keyUserGuide"));
+  help->setContext(Qt::WindowShortcut);
+  QObject::connect(help, &QShortcut::activated, &window, [&window] { ShowUserGuide(&window); });
+
+  QMenu* examples = CreateExampleMenu(window, &window);
+  auto* open = new QShortcut(QKeySequence(QStringLiteral("Ctrl+E")), &window);
+  open->setObjectName(QStringLiteral("keyOpenExample"));
+  open->setContext(Qt::WindowShortcut);
+  QObject::connect(open, &QShortcut::activated, &window, [&window, examples] {
+    examples->popup(window.mapToGlobal(QPoint(window.width() / 3, window.height() / 3)));
+  });
 }
 
 }  // namespace tonvale

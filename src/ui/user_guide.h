@@ -6,10 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+class QMenu;
 class QTextBrowser;
 class QWidget;
 
 namespace tonvale {
+
+class frmTonvale;
 
 // The guide's Markdown text as bundled (":/guide/user-guide.md").
 QString UserGuideMarkdown();
@@ -30,5 +33,16 @@ QList<ExampleEntry> ExampleEntries();
 // installed, otherwise the bundled copy written into a temporary folder
 // that lives as long as the program. Empty when it cannot be had.
 QString ExamplePath(const QString& file);
+
+// Reads the example as Read Setup reads a file; says so in a message box
+// when the example cannot be had.
+void OpenExample(frmTonvale& window, const QString& file);
+
+// File > Open Example: one item per example, each opening it in the window.
+QMenu* CreateExampleMenu(frmTonvale& window, QWidget* parent);
+
+// For a window without a menu bar: F1 opens the user guide and Ctrl+E pops
+// up the examples' menu, both while any control of the window has the focus.
+void InstallGuideShortcuts(frmTonvale& window);
 
 }  // namespace tonvale

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -79,6 +83,44 @@ TEST_F(UserGuideTest, EveryExampleOpensThroughReadSetup) {
     EXPECT_EQ(window.m.NDifferenceScheme, r.Data->NDifferenceScheme);
   }
   EXPECT_TRUE(ExamplePath(QStringLiteral("no-such-example.txt")).isEmpty());
+}
+
+// F1 in the window opens the guide; File > Open Example (Ctrl+E where the
+// window has no menu bar) reads the example chosen; an example that cannot
+// be had is told in a message and changes nothing.
+TEST_F(UserGuideTest, WindowOpensTheGuideAndTheExamples) {
+  test::ScriptedPlatform platform;
+  frmTonvale window{platform};
+  InstallGuideShortcuts(window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(window.txtNGridCells, Qt::Key_F1);
+  auto* guide = window.findChild<QTextBrowser*>();
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(guide->isVisible());
+  guide->close();
+
+  auto* examples = window.findChild<QMenu*>(QStringLiteral("menuExamples"));
+  ASSERT_NE(examples, nullptr);
+  QStringList titles;
+  for (const QAction* a : examples->actions()) titles << a->text();
+  EXPECT_EQ(titles.size(), 5);
+  EXPECT_TRUE(titles.contains(QStringLiteral("String of 7 masses")));
+  auto* seven = examples->findChild<QAction*>(QStringLiteral("actExample_seven-masses.txt"));
+  ASSERT_NE(seven, nullptr);
+  seven->trigger();
+  EXPECT_EQ(window.m.NGridCells, 7);
+  EXPECT_EQ(window.m.NDifferenceScheme, 2);
+  EXPECT_EQ(window.m.Y[4], 0.01);
+  EXPECT_TRUE(platform.Shown().empty());
+
+  const StringModel before = window.m;
+  OpenExample(window, QStringLiteral("no-such-example.txt"));
+  ASSERT_EQ(platform.Shown().size(), 1u);
+  EXPECT_NE(platform.Shown()[0].text.find("no-such-example.txt"), std::string::npos);
+  EXPECT_EQ(window.m.NGridCells, before.NGridCells);
+  EXPECT_EQ(window.m.Y[4], before.Y[4]);
 }
 
 }  // namespace
