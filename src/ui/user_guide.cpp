@@ -86,7 +86,7 @@ QString ExamplePath(const QString& file) {
   // a temporary folder that is removed when the program ends.
   static QTemporaryDir folder;
   if (!folder.isValid()) return {};
-  const QString copy = folder.filePath(file);
+  QString copy = folder.filePath(file);
   if (QFileInfo(copy).isFile()) return copy;
   QFile bundled(QStringLiteral(":/examples/") + file);
   if (!bundled.exists() || !bundled.copy(copy)) return {};
