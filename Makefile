@@ -14,7 +14,7 @@ CMAKE_ARGS  ?=
 # The sources the formatting check and clang-tidy look at.
 SOURCES      = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: run package test test-quick test-sanitize bench deps build fuzz format check-format tidy clean
+.PHONY: examples screenshots run package test test-quick test-sanitize bench deps build fuzz format check-format tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -22,6 +22,16 @@ deps:
 build: deps
 	cmake --preset dev -B $(BUILD) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Writes the example set-ups of examples/ anew with the program's own editor
+# and setup writer (the examples test fails when they are stale).
+examples: build
+	./$(BUILD)/examples/tonvale_make_examples examples
+
+# The pictures of docs/images/, from the real window driven offscreen.
+screenshots: build
+	cmake --build $(BUILD) --target tonvale_screenshots -j $(JOBS)
+	./$(BUILD)/tests/ui/tonvale_screenshots docs/images examples
 
 # The program as shipped: only what building and running it needs is
 # installed, and only the program is built, optimised and without checks.

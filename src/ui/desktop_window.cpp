@@ -14,6 +14,7 @@
 #include "ui/high_contrast.h"
 #include "ui/keyboard.h"
 #include "ui/status_line.h"
+#include "ui/user_guide.h"
 #include "ui/zoom.h"
 
 #ifndef TONVALE_VERSION
@@ -102,6 +103,7 @@ void DesktopWindow::CreateMenus() {
   recentMenu_ = file->addMenu(tr("Open R&ecent"));
   recentMenu_->setObjectName(QStringLiteral("menuRecent"));
   FillRecentMenu();
+  file->insertMenu(recentMenu_->menuAction(), CreateExampleMenu(*form_, file));
   file->addSeparator();
   QAction* quit = file->addAction(tr("&Quit"));
   quit->setObjectName(QStringLiteral("actQuit"));
@@ -142,6 +144,10 @@ void DesktopWindow::CreateMenus() {
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("menuHelp"));
+  QAction* guide = help->addAction(tr("&User Guide"));
+  guide->setObjectName(QStringLiteral("actUserGuide"));
+  guide->setShortcut(QKeySequence::HelpContents);
+  connect(guide, &QAction::triggered, this, [this] { ShowUserGuide(this); });
   AddAction(help, "actShortcuts", tr("&Keyboard Shortcuts"), QKeySequence(),
             &DesktopWindow::ShowShortcuts);
   QAction* about =

@@ -1,0 +1,152 @@
+#include "example_setups.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <stdexcept>
+
+#include "cli/headless_window.h"
+#include "files/elements.h"
+#include "files/setup_file.h"
+#include "model/run_parameters.h"
+#include "model/shape_editor.h"
+#include "model/string_model.h"
+#include "model/traveling_wave.h"
+
+namespace tonvale::examples {
+namespace {
+
+// A model loaded as the program starts, behind a window without widgets.
+struct Bench {
+  StringModel m;
+  cli::HeadlessWindow window{
+      m, [](const std::string& text) { throw std::runtime_error("unexpected message: " + text); }};
+
+  int32_t middle = 0;  // the cell the start-up string is plucked at
+
+  explicit Bench(int32_t cells) {
+    window.Load();
+    if (cells != m.NGridCells && !window.TakeGridCellsText(std::to_string(cells))) {
+      throw std::runtime_error("grid size refused");
+    }
+    middle = m.SelectedCells[1];
+    // The start-up string is plucked in the middle: deselect every cell of
+    // the list (Reset would keep the first and the last) for a flat string.
+    while (m.NSelected > 0) DeselectCell(m, window, m.SelectedCells[1]);
+  }
+
+  void Select(int32_t cell, double y, double rho, double v) {
+    if (!SelectCell(m, window, cell, y, rho, v)) throw std::runtime_error("Select refused");
+  }
+
+  // Selects the cell again with the values its profiles have now.
+
+  void Run(const char* scheme, const char* periods, const char* plotsPerPeriod) {
+    TakeSchemeNumber(m, scheme);
+    TakePeriods(m, periods);
+    TakePlotsPerPeriod(m, plotsPerPeriod);
+  }
+
+  // Read Setup starts from the start-up list and its Reset keeps the plucked
+  // middle cell, so a file that does not list that cell would bring the
+  // pluck back. Each example lists it with the value its string has there.
+  std::string Text() {
+    bool listed = false;
+    for (int32_t i = 1; i <= m.NSelected; ++i) listed = listed || m.SelectedCells[i] == middle;
+    if (!listed) Select(middle, m.Y[middle], m.Rho[middle], m.VY[middle]);
+    StringSink sink;
+    WriteSetup(SetupFromModel(m), sink);
+    return sink.text();
+  }
+};
+
+// A triangular pulse of height `peak` from cell a up to cell b and down to
+// cell c, sent to the right: the shape is selected, Wave gives every cell
+// the velocity of a right-running wave, and the cells where that velocity
+// changes are selected again with it, so the list (and the file) keeps it.
+// Cells a-1 and c+1 hold the string at rest outside the pulse.
+void RightRunningPulse(Bench& b, int32_t a, int32_t top, int32_t c, double peak) {
+  const double rho = b.m.Rho[top];
+  const int32_t corners[] = {a - 1, a, top, c, c + 1};
+  for (int32_t cell : corners) {
+    b.Select(cell, cell == top ? peak : 0.0, rho, 0.0);
+  }
+  SetTravelingWave(b.m, b.window);
+  // Each Select refills the spans next to its cell, so every value is
+  // taken from the profiles before the first of these Selects.
+  struct Corner {
+    int32_t cell;
+    double y, rho, v;
+  };
+  std::vector<Corner> waveCorners;
+  for (int32_t cell : {a - 1, a, a + 1, top - 1, top, top + 1, c - 1, c, c + 1}) {
+    waveCorners.push_back({cell, b.m.Y[cell], b.m.Rho[cell], b.m.VY[cell]});
+  }
+  for (const Corner& k : waveCorners) b.Select(k.cell, k.y, k.rho, k.v);
+}
+
+std::string DensityStep() {
+  Bench b(501);
+  // Density 1 up to cell 250, 4 from cell 251 on: the wave speed halves.
+  b.Select(250, 0.0, 1.0, 0.0);
+  b.Select(251, 0.0, 4.0, 0.0);
+  b.Select(501, 0.0, 4.0, 0.0);
+  RightRunningPulse(b, 60, 100, 140, 0.01);
+  b.Run("4", "0.6", "50");
+  return b.Text();
+}
+
+std::string HeavyBead() {
+  Bench b(501);
+  // A bead: a short piece of string, cells 296 to 304, 100 times as dense
+  // as the rest. A single dense cell would hardly be seen: the waves feel
+  // the mean of the squared wave speeds of two neighbouring cells.
+  b.Select(295, 0.0, 1.0, 0.0);
+  b.Select(296, 0.0, 100.0, 0.0);
+  b.Select(304, 0.0, 100.0, 0.0);
+  b.Select(305, 0.0, 1.0, 0.0);
+  RightRunningPulse(b, 60, 100, 140, 0.01);
+  b.Run("4", "1", "40");
+  return b.Text();
+}
+
+std::string TravellingPulse() {
+  Bench b(501);
+  RightRunningPulse(b, 100, 150, 200, 0.01);
+  b.Run("4", "2", "40");
+  return b.Text();
+}
+
+std::string StandingWaveMode3() {
+  Bench b(501);
+  // y = 0.01 sin(3 pi x) at every tenth cell; the editor draws straight
+  // lines between them.
+  for (int32_t cell = 1; cell <= b.m.NGridCells; cell += 10) {
+    const double x = b.m.X[cell];
+    b.Select(cell, 0.01 * std::sin(3.0 * std::numbers::pi * x), 1.0, 0.0);
+  }
+  b.Run("4", "2", "60");
+  return b.Text();
+}
+
+std::string SevenMasses() {
+  Bench b(7);
+  // The middle mass pulled aside: a plucked string of seven beads.
+  b.Select(4, 0.01, 1.0, 0.0);
+  b.Run("2", "4", "40");
+  return b.Text();
+}
+
+}  // namespace
+
+std::vector<ExampleSetup> BuildExampleSetups() {
+  return {
+      {"density-step.txt", "Density step: reflection and transmission", DensityStep()},
+      {"heavy-bead.txt", "Heavy bead", HeavyBead()},
+      {"travelling-pulse.txt", "Travelling pulse", TravellingPulse()},
+      {"standing-wave-mode-3.txt", "Standing wave, mode 3", StandingWaveMode3()},
+      {"seven-masses.txt", "String of 7 masses", SevenMasses()},
+  };
+}
+
+}  // namespace tonvale::examples

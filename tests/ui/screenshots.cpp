@@ -1,0 +1,74 @@
+#include "ui/screenshots.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "ui/frm_tonvale.h"
+#include "ui/scripted_platform.h"
+
+namespace tonvale::test {
+namespace {
+
+// Runs the timer's ticks by hand until the run has ended (paused), as the
+// metronome would; the end-of-run question takes the queued answer.
+void RunToTheEnd(frmTonvale& window) {
+  window.cmdBegin_Click();
+  window.SetMetronomeInterval(0);
+  for (int tick = 0; tick < 1000000 && window.m.Paused == 0; ++tick) window.tmrMetronome_Timer();
+}
+
+bool Save(QWidget& window, const QString& folder, const QString& name) {
+  window.show();
+  return window.grab().toImage().save(QDir(folder).filePath(name), "PNG");
+}
+
+}  // namespace
+
+QStringList ScreenshotNames() {
+  return {QStringLiteral("window.png"), QStringLiteral("after-run.png"),
+          QStringLiteral("density-step.png")};
+}
+
+QStringList MakeScreenshots(const QString& folder, const QString& examples) {
+  QStringList failed;
+  QDir().mkpath(folder);
+  const QStringList names = ScreenshotNames();
+
+  {
+    // Start-up: the plucked string, nothing run yet.
+    ScriptedPlatform platform;
+    frmTonvale window{platform};
+    if (!Save(window, folder, names[0])) failed << names[0];
+  }
+  {
+    // The start-up string after a run of scheme 4, every snapshot overlaid.
+    ScriptedPlatform platform;
+    frmTonvale window{platform};
+    platform.QueueText("A. Student, first experiment: a plucked string");
+    window.cmdGetTitle_Click();
+    window.txtSchemeNumber->setText(QStringLiteral("4"));
+    platform.QueueText("yes");
+    RunToTheEnd(window);
+    if (window.m.NStoredStates < 2 || !Save(window, folder, names[1])) failed << names[1];
+  }
+  {
+    // The density-step example, read as Read Setup reads it and run, with
+    // the overlay: the pulse splits at the step.
+    ScriptedPlatform platform;
+    frmTonvale window{platform};
+    platform.QueueText("Example: a density step");
+    window.cmdGetTitle_Click();
+    window.ReadSetupFrom(QDir(examples).filePath(QStringLiteral("density-step.txt")).toStdString());
+    platform.QueueText("yes");
+    RunToTheEnd(window);
+    if (window.m.NGridCells != 501 || window.m.NStoredStates < 2 ||
+        !Save(window, folder, names[2])) {
+      failed << names[2];
+    }
+  }
+  return failed;
+}
+
+}  // namespace tonvale::test
