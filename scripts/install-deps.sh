@@ -3,7 +3,8 @@
 # Installs only what is missing; does nothing when everything is there.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-charts-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev
+          libbenchmark-dev
           libgl-dev xvfb fonts-dejavu-core clang libclang-rt-14-dev clang-format clang-tidy
           desktop-file-utils appstream lintian)
 

@@ -202,6 +202,11 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   void ShowLowerLimit(ProfilePlot plot, const std::string& text) override;
   void ShowUpperLimit(ProfilePlot plot, const std::string& text) override;
 
+ signals:
+  // The string's set-up may have changed: a Select, a Deselect, a Reset, the
+  // Wave button, a reload or a setup file read. Sent after the handler.
+  void setupChanged();
+
  protected:
   bool event(QEvent* event) override;
   void timerEvent(QTimerEvent* event) override;

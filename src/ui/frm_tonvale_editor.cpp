@@ -181,6 +181,7 @@ void frmTonvale::cmdSelect_Click() {
     }
   }
   ContinueSelectCell(m, *this, cell, *y, *rho, *v);
+  emit setupChanged();
 }
 
 void frmTonvale::cmdDeselect_Click() {
@@ -190,6 +191,7 @@ void frmTonvale::cmdDeselect_Click() {
     return;
   }
   DeselectCell(m, *this, NearestInt32Saturated(*typed));
+  emit setupChanged();
 }
 
 void frmTonvale::cmdReset_Click() {
@@ -201,9 +203,13 @@ void frmTonvale::cmdReset_Click() {
   }
   ClearProfilePlots();
   PaintProfilePlots();
+  emit setupChanged();
 }
 
-void frmTonvale::cmdTravelingWave_Click() { SetTravelingWave(m, *this); }
+void frmTonvale::cmdTravelingWave_Click() {
+  SetTravelingWave(m, *this);
+  emit setupChanged();
+}
 
 void frmTonvale::PickCellAt(double xTwips, const PictureSurface& surface) {
   const int32_t cell = PickCell(m, xTwips, surface.InnerWidth());

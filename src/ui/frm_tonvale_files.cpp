@@ -120,6 +120,7 @@ void frmTonvale::ReadSetupFrom(const std::string& fileName) {
   m.NDifferenceScheme = d.NDifferenceScheme;
   SetText(txtSchemeNumber, IntText(d.NDifferenceScheme));
   txtSchemeNumber_Change();
+  emit setupChanged();
 }
 
 }  // namespace tonvale

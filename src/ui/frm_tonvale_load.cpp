@@ -67,6 +67,7 @@ void frmTonvale::Form_Load() {
 
   ClearProfilePlots();
   PaintProfilePlots();
+  emit setupChanged();
 }
 
 void frmTonvale::txtNGridCells_Change() {

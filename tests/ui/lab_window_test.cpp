@@ -1,0 +1,176 @@
+// The scheme lab beside the main window: its verdicts on the start-up
+// string, charts that hold the analysis layer's numbers and nothing that is
+// not finite, a close during a run that leaves no thread, and Follow.
+
+#include "ui/lab_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QXYSeries>
+#include <cmath>
+#include <filesystem>
+
+#include "analysis/comparison.h"
+#include "ui/field_text.h"
+#include "ui/frm_tonvale.h"
+#include "ui/qt_app.h"
+#include "ui/scripted_platform.h"
+
+namespace tonvale {
+namespace {
+
+// Threads of this process, from the kernel's list.
+std::size_t ThreadCount() {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+class LabTest : public test::WidgetTest {
+ protected:
+  // Runs the lab and waits for its result.
+  void RunAndWait(LabWindow& lab) {
+    QSignalSpy done(&lab, &LabWindow::finished);
+    lab.Run();
+    ASSERT_TRUE(done.wait(120000));
+    ASSERT_TRUE(lab.Result().has_value());
+  }
+
+  void SetCells(int32_t n) {
+    SetText(window.txtNGridCells, std::to_string(n));
+    ASSERT_EQ(window.m.NGridCells, n);
+  }
+
+  QXYSeries* Series(LabWindow& lab, LabWindow::Chart chart, const QString& name) {
+    for (QAbstractSeries* s : lab.ChartOf(chart)->series()) {
+      if (s->name() == name) return static_cast<QXYSeries*>(s);
+    }
+    return nullptr;
+  }
+
+  test::ScriptedPlatform platform;
+  frmTonvale window{platform};
+};
+
+TEST_F(LabTest, StartUpStringShowsSchemeOneUnstableAndTheOthersStable) {
+  LabWindow lab(window);
+  EXPECT_EQ(lab.table->rowCount(), 0);
+  EXPECT_DOUBLE_EQ(lab.courantBox->value(), 0.5);
+  EXPECT_EQ(lab.probeBox->value(), window.m.MSelected);
+  RunAndWait(lab);
+
+  ASSERT_EQ(lab.table->rowCount(), 5);
+  lab.table->sortItems(0);
+  for (int row = 0; row < 5; ++row) {
+    const QString verdict = lab.table->item(row, 3)->text();
+    if (row == 0) {
+      EXPECT_TRUE(verdict.startsWith("unstable")) << verdict.toStdString();
+    } else {
+      EXPECT_EQ(verdict, "stable") << "scheme " << row + 1;
+    }
+  }
+  // The copied table: a header and one line per scheme, tab-separated.
+  const QStringList lines = lab.TableText().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(lines[0].split('\t').size(), 9);
+  EXPECT_TRUE(lines[1].startsWith("scheme 1\t"));
+  // Sorting by the error at the end puts the smallest first.
+  lab.table->sortItems(5);
+  EXPECT_LE(lab.table->item(0, 5)->data(Qt::UserRole).toDouble(),
+            lab.table->item(4, 5)->data(Qt::UserRole).toDouble());
+}
+
+TEST_F(LabTest, ErrorChartOfSchemeTwoHoldsTheAnalysisValues) {
+  LabWindow lab(window);
+  RunAndWait(lab);
+  analysis::ComparisonOptions options;
+  options.probeCell = window.m.MSelected;
+  const analysis::ComparisonResult expected = analysis::RunComparison(window.m, options);
+  const analysis::SchemeRun& run = expected.runs[1];
+
+  const QXYSeries* series = Series(lab, LabWindow::kError, "scheme 2");
+  ASSERT_NE(series, nullptr);
+  const QList<QPointF> points = series->points();
+  // The start has no error and cannot go on a log scale; every later sample is there.
+  ASSERT_EQ(points.size(), static_cast<qsizetype>(run.samples.size()) - 1);
+  for (qsizetype i = 0; i < points.size(); ++i) {
+    const analysis::Sample& s = run.samples[static_cast<std::size_t>(i) + 1];
+    EXPECT_EQ(points[i].x(), s.time);
+    EXPECT_EQ(points[i].y(), s.error.max);
+  }
+}
+
+TEST_F(LabTest, BlownUpRunsAndOddGridsDrawOnlyFiniteNumbers) {
+  struct Case {
+    int32_t cells;
+    double courant;
+  };
+  for (const Case c : {Case{1, 0.5}, Case{101, 1.2}, Case{51, 1.5}}) {
+    SCOPED_TRACE(testing::Message() << c.cells << " cells at " << c.courant);
+    SetCells(c.cells);
+    LabWindow lab(window);
+    lab.courantBox->setValue(c.courant);
+    RunAndWait(lab);
+    for (int chart = 0; chart < LabWindow::kCharts; ++chart) {
+      for (QAbstractSeries* s : lab.ChartOf(static_cast<LabWindow::Chart>(chart))->series()) {
+        for (const QPointF& p : static_cast<QXYSeries*>(s)->points()) {
+          ASSERT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << s->name().toStdString();
+        }
+      }
+    }
+    // Scheme 1 blows up at these factors: a marker where it stopped.
+    if (c.cells > 1) {
+      EXPECT_NE(Series(lab, LabWindow::kError, "scheme 1 blew up"), nullptr);
+    }
+  }
+}
+
+TEST_F(LabTest, ClosingDuringARunCancelsItAndLeavesNoThread) {
+  SetCells(5001);
+  const std::size_t before = ThreadCount();
+  {
+    LabWindow lab(window);
+    lab.show();
+    lab.Run();
+    ASSERT_TRUE(lab.Running());
+    lab.close();
+    EXPECT_FALSE(lab.Running());
+    EXPECT_EQ(ThreadCount(), before);
+    // What the stopped work posted is dropped.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(lab.Result().has_value());
+  }
+  EXPECT_EQ(ThreadCount(), before);
+}
+
+TEST_F(LabTest, FollowRerunsTheLabWhenTheMainWindowSelects) {
+  LabWindow lab(window);
+  RunAndWait(lab);
+  const double before = lab.Result()->scale;
+
+  // A Select without Follow leaves the lab as it is.
+  QSignalSpy done(&lab, &LabWindow::finished);
+  SetText(window.txtDisplacement, "0.5");
+  window.cmdSelect_Click();
+  EXPECT_FALSE(done.wait(700));
+
+  lab.followBox->setChecked(true);
+  SetText(window.txtDisplacement, "0.7");
+  window.cmdSelect_Click();
+  ASSERT_TRUE(done.wait(120000));
+  ASSERT_TRUE(lab.Result().has_value());
+  EXPECT_NE(lab.Result()->scale, before);
+  EXPECT_DOUBLE_EQ(lab.Result()->scale, analysis::RunComparison(window.m, {}).scale);
+}
+
+}  // namespace
+}  // namespace tonvale
