@@ -23,6 +23,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
@@ -156,6 +157,7 @@ void SetAxes(QChart* chart, const QString& xTitle, const QString& yTitle, bool l
   auto* x = new QValueAxis();
   x->setTitleText(xTitle);
   x->setRange(xLo, xHi);
+  x->setLabelFormat(QStringLiteral("%.4g"));
   chart->addAxis(x, Qt::AlignBottom);
   QAbstractAxis* y = nullptr;
   if (logY) {
@@ -169,6 +171,7 @@ void SetAxes(QChart* chart, const QString& xTitle, const QString& yTitle, bool l
     auto* lin = new QValueAxis();
     const double pad = 0.05 * (yHi - yLo);
     lin->setRange(yLo - pad, yHi + pad);
+    lin->setLabelFormat(QStringLiteral("%.3g"));
     y = lin;
   }
   y->setTitleText(yTitle);
@@ -219,33 +222,42 @@ std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
   if (!table.stable || Stopped(run)) {
     std::string s = name + " is unstable at Courant number " + nu;
     if (!table.stable) {
-      s += ": waves of about " + FormatNumber(table.fastestWavelengthCells, "0.0") +
-           " cells grow by a factor " + FormatNumber(table.growthPerStep, "0.0000") + " every step";
+      s += ": waves " + FormatNumber(table.fastestWavelengthCells, "0.0") + " cells long grow x" +
+           FormatNumber(table.growthPerStep, "0.0000") + " per step";
     }
-    if (Stopped(run)) s += ", and the run blew up at t = " + FormatNumber(run.stopTime, "0.0###");
+    if (Stopped(run)) s += "; the run blew up at t = " + FormatNumber(run.stopTime, "0.0###");
     return s + ".";
   }
   // kh = pi/2: waves four cells long, short enough to show what the scheme does.
   const analysis::AmplificationRow& quarter = table.rows[table.rows.size() / 2 - 1];
-  const double drift = run.samples.back().energy.drift;
-  const std::string lost = FormatNumber(std::fabs(drift) * 100.0, "0.0##");
-  const std::string at = FormatNumber(run.samples.back().time, "0.0###");
-  const std::string speed = FormatNumber(quarter.phaseSpeed, "0.00");
-  if (quarter.spectralRadius < 1.0 - 1e-9 || drift < -1e-3) {
-    return name + " is dissipative: it damps the short waves (a wave four cells long keeps " +
-           FormatNumber(quarter.spectralRadius, "0.000") + " of its amplitude per step) and " +
-           (drift < 0.0 ? "loses " : "gains ") + lost + " % of the energy by t = " + at +
-           "; such waves travel at " + speed + " of the true speed.";
+  // Where the density varies the physical energy of the reference drifts
+  // too: the scheme's drift is told against the reference's at that time.
+  const std::size_t last = run.samples.size() - 1;
+  double drift = run.samples[last].energy.drift;
+  if (r.truthKind == analysis::TruthKind::Reference && last < r.truth.size()) {
+    drift -= r.truth[last].energy.drift;
   }
-  return name + " keeps the energy (drift " + lost + " % by t = " + at +
-         ") but is dispersive: a wave four cells long travels at " + speed +
+  const std::string change = FormatNumber(std::fabs(drift) * 100.0, "0.0##");
+  const std::string at = FormatNumber(run.samples[last].time, "0.0###");
+  const std::string speed = FormatNumber(quarter.phaseSpeed, "0.00");
+  const std::string against =
+      r.truthKind == analysis::TruthKind::Exact ? "" : " against the reference";
+  if (quarter.spectralRadius < 1.0 - 1e-9 || drift < -1e-3) {
+    return name + " is dissipative: a wave four cells long keeps " +
+           FormatNumber(quarter.spectralRadius, "0.000") +
+           " of its amplitude per step and travels at " + speed +
+           " of the true speed; the energy " + (drift < 0.0 ? "fell " : "rose ") + change + " %" +
+           against + " by t = " + at + ".";
+  }
+  return name + " is dispersive: it keeps the energy (" + change + " %" + against +
+         " by t = " + at + ") but a wave four cells long travels at " + speed +
          " of the true speed, so a sharp pluck trails ripples.";
 }
 
 LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_(main) {
   setWindowTitle(QStringLiteral("Scheme lab"));
   setAttribute(Qt::WA_DeleteOnClose, false);
-  resize(1100, 820);
+  resize(1100, 900);
 
   auto* outer = new QVBoxLayout(this);
 
@@ -354,6 +366,7 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   split->addWidget(table);
   split->setStretchFactor(0, 4);
   split->setStretchFactor(1, 1);
+  split->setSizes({520, 190});
   outer->addWidget(split, 1);
 
   auto* copy = new QShortcut(QKeySequence::Copy, table);
@@ -665,8 +678,7 @@ void LabWindow::DrawTimeCharts() {
       AddStopMarker(probe, run.scheme, {last.time, last.probeY});
     }
   }
-  SetAxes(error, QStringLiteral("time"), QStringLiteral("largest error / largest starting |Y|"),
-          true);
+  SetAxes(error, QStringLiteral("time"), QStringLiteral("error / largest |Y(0)|"), true);
   SetAxes(energy, QStringLiteral("time"), QStringLiteral("energy drift E(t)/E(0) - 1"), false);
   SetAxes(probe, QStringLiteral("time"), QStringLiteral("Y at cell %1").arg(r.probeCell), false);
 }
@@ -689,6 +701,7 @@ void LabWindow::DrawSliderCharts() {
           : QStringLiteral("Mode amplitudes are shown for up to %1 cells").arg(kModesCellsMax));
   shape->setTitle(QStringLiteral("Displacement at t = %1").arg(Fixed(t, "#0.0###")));
 
+  QString stopped;
   auto draw = [&](const Sample& s, const QString& name, const QColor& colour, Qt::PenStyle style) {
     QList<QPointF> y;
     y.reserve(static_cast<qsizetype>(s.y.size()));
@@ -711,9 +724,15 @@ void LabWindow::DrawSliderCharts() {
   }
   for (const SchemeRun& run : r.runs) {
     if (!Ran(run) || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked()) continue;
-    if (k >= run.samples.size()) continue;  // stopped before this time
+    if (k >= run.samples.size()) {  // stopped before this time
+      stopped += QStringLiteral("; scheme %1 stopped at t = %2")
+                     .arg(run.scheme)
+                     .arg(Fixed(run.stopTime, "#0.0###"));
+      continue;
+    }
     draw(run.samples[k], SchemeName(run.scheme), LabColour(run.scheme), Qt::SolidLine);
   }
+  shape->setTitle(shape->title() + stopped);
   SetAxes(shape, QStringLiteral("cell"), QStringLiteral("displacement Y"), false);
   SetAxes(modes, QStringLiteral("mode number m"), QStringLiteral("|amplitude|"), true);
 }
@@ -739,15 +758,18 @@ void LabWindow::DrawAmplification() {
       if (Drawable(row.phaseSpeed)) phase.append({row.kh, row.phaseSpeed});
       if (Drawable(row.spectralRadius)) largest = std::max(largest, row.spectralRadius);
     }
-    AddLine(chart, QStringLiteral("|G| %1").arg(s), LabColour(s), g);
-    AddLine(chart, QStringLiteral("phase speed %1").arg(s), LabColour(s), phase, Qt::DotLine);
+    AddLine(chart, SchemeName(s), LabColour(s), g);
+    QLineSeries* speed =
+        AddLine(chart, QStringLiteral("phase speed %1").arg(s), LabColour(s), phase, Qt::DotLine);
+    // One legend entry per scheme: the dotted line is told apart in the title.
+    for (QLegendMarker* marker : chart->legend()->markers(speed)) marker->setVisible(false);
   }
   AddLine(chart, QStringLiteral("|G| = 1"), Qt::gray, {{0.0, 1.0}, {std::numbers::pi, 1.0}},
           Qt::DashLine, 1.0);
   chart->setTitle(QStringLiteral("Amplification |G| (solid) and phase-speed ratio (dotted) at "
                                  "Courant number %1")
                       .arg(Fixed(fallback, "0.000")));
-  SetAxes(chart, QStringLiteral("k h (radians per cell)"), QStringLiteral("|G|, phase-speed ratio"),
+  SetAxes(chart, QStringLiteral("k h (radians per cell)"), QStringLiteral("|G|; phase speed"),
           false, std::pair{0.0, std::min(largest, 3.0)});
 }
 
@@ -756,6 +778,8 @@ LabWindow& OpenSchemeLab(frmTonvale& main) {
   if (lab == nullptr) {
     lab = new LabWindow(main, &main);
     lab->setWindowFlag(Qt::Window);
+    // A first comparison straight away, so that the charts are not empty.
+    lab->Run();
   }
   lab->show();
   lab->raise();

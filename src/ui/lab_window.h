@@ -120,7 +120,8 @@ class LabWindow : public QWidget {
   bool rerunPending_ = false;
 };
 
-// Opens the lab beside the main window, or brings the open one forward.
+// Opens the lab beside the main window and runs it, or brings the open one
+// forward.
 LabWindow& OpenSchemeLab(frmTonvale& main);
 
 }  // namespace tonvale

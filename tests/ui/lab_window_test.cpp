@@ -8,18 +8,23 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QXYSeries>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "analysis/comparison.h"
+#include "model/numbers.h"
 #include "ui/field_text.h"
 #include "ui/frm_tonvale.h"
 #include "ui/qt_app.h"
@@ -170,6 +175,58 @@ TEST_F(LabTest, FollowRerunsTheLabWhenTheMainWindowSelects) {
   ASSERT_TRUE(lab.Result().has_value());
   EXPECT_NE(lab.Result()->scale, before);
   EXPECT_DOUBLE_EQ(lab.Result()->scale, analysis::RunComparison(window.m, {}).scale);
+}
+
+// Pictures of the lab for looking at, written only when TONVALE_LAB_PNG
+// names a folder: at start-up, after scheme 1 blew up, with a density step,
+// and at Courant factor 1.2.
+TEST_F(LabTest, GrabbedLab) {
+  const QString folder = qEnvironmentVariable("TONVALE_LAB_PNG");
+  if (folder.isEmpty()) GTEST_SKIP() << "TONVALE_LAB_PNG names no folder";
+  auto grab = [&](LabWindow& lab, int tab, const QString& name) {
+    lab.tabs->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(lab.grab().save(folder + "/" + name + ".png"));
+    std::printf("%s\n", lab.explanation->text().toStdString().c_str());
+  };
+  {
+    LabWindow lab(window);
+    lab.show();
+    grab(lab, LabWindow::kDisplacement, "lab-start-up");
+    RunAndWait(lab);
+    lab.timeSlider->setValue(lab.timeSlider->maximum() / 8);
+    grab(lab, LabWindow::kDisplacement, "lab-run-displacement");
+    grab(lab, LabWindow::kError, "lab-blow-up-error");
+    grab(lab, LabWindow::kEnergy, "lab-blow-up-energy");
+    grab(lab, LabWindow::kModes, "lab-modes");
+  }
+  {
+    // Densities 1 up to cell 50, 4 from cell 51 to 100.
+    const int32_t n = window.m.NGridCells;
+    for (const auto& [cell, rho] : {std::pair{n / 2, 1.0}, {n / 2 + 1, 4.0}, {n - 1, 4.0}}) {
+      SetText(window.txtMSelected, std::to_string(cell));
+      SetText(window.txtDensity, FormatNumber(rho, "0.0"));
+      window.cmdSelect_Click();
+    }
+    LabWindow lab(window);
+    lab.show();
+    RunAndWait(lab);
+    lab.timeSlider->setValue(lab.timeSlider->maximum() / 5);
+    grab(lab, LabWindow::kDisplacement, "lab-density-step");
+    grab(lab, LabWindow::kEnergy, "lab-density-step-energy");
+  }
+  {
+    SetText(window.txtNGridCells, "100");
+    SetText(window.txtNGridCells, "101");
+    LabWindow lab(window);
+    lab.show();
+    lab.courantBox->setValue(1.2);
+    RunAndWait(lab);
+    lab.timeSlider->setValue(lab.timeSlider->maximum() / 10);
+    grab(lab, LabWindow::kDisplacement, "lab-courant-1.2");
+    grab(lab, LabWindow::kAmplification, "lab-courant-1.2-amplification");
+    grab(lab, LabWindow::kError, "lab-courant-1.2-error");
+  }
 }
 
 }  // namespace
