@@ -366,7 +366,7 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   split->addWidget(table);
   split->setStretchFactor(0, 4);
   split->setStretchFactor(1, 1);
-  split->setSizes({520, 190});
+  split->setSizes({480, 220});
   outer->addWidget(split, 1);
 
   auto* copy = new QShortcut(QKeySequence::Copy, table);
