@@ -234,7 +234,10 @@ void frmTonvale::vsbStoredStateNumber_Change() {
   const int32_t k = vsbStoredStateNumber->value();
   m.StoredStateNumber = k;
   SetText(txtStoredStateNumber, FormatNumber(k, "###0"));
-  if (k >= 0 && k < kStoredTimeEntries) SetText(txtTime, TimeText(m.StoredTime[k], "#0.0####"));
+  if (k >= 0 && k < kStoredTimeEntries) {
+    shownTime_ = m.StoredTime[k];
+    SetText(txtTime, TimeText(m.StoredTime[k], "#0.0####"));
+  }
   // The bar can name snapshots the store does not hold (after a reload, a
   // shrink or a new Begin): for them nothing is loaded or drawn.
   if (!LoadSnapshot(m, k)) return;
