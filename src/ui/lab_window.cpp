@@ -787,4 +787,18 @@ LabWindow& OpenSchemeLab(frmTonvale& main) {
   return *lab;
 }
 
+void InstallLabKeys(frmTonvale& main) {
+  auto* lab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), &main);
+  QObject::connect(lab, &QShortcut::activated, &main, [&main] { OpenSchemeLab(main); });
+  auto* exact = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &main);
+  QObject::connect(exact, &QShortcut::activated, &main, [&main] {
+    const std::string refusal = main.ExactCurveRefusal();
+    if (!main.ExactCurveShown() && !refusal.empty()) {
+      main.platform.ShowMessage(refusal);
+      return;
+    }
+    main.SetExactCurveShown(!main.ExactCurveShown());
+  });
+}
+
 }  // namespace tonvale

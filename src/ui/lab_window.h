@@ -124,4 +124,9 @@ class LabWindow : public QWidget {
 // forward.
 LabWindow& OpenSchemeLab(frmTonvale& main);
 
+// Keys of the main window until its View menu carries them: Ctrl+L opens
+// the lab, Ctrl+Shift+E switches the exact curve on and off (a string whose
+// density varies is told why it has none).
+void InstallLabKeys(frmTonvale& main);
+
 }  // namespace tonvale

@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "ui/frm_tonvale.h"
+#include "ui/lab_window.h"
 #include "ui/qt_platform.h"
 
 namespace tonvale {
@@ -19,6 +20,7 @@ int Main(int argc, char** argv, const std::optional<std::string>& setupFile) {
   QtPlatform platform;
   frmTonvale window(platform);
   platform.SetDialogParent(&window);
+  InstallLabKeys(window);
   window.show();
   if (setupFile) window.ReadSetupFrom(*setupFile);
   return app.exec();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QXYSeries>
@@ -175,6 +177,27 @@ TEST_F(LabTest, FollowRerunsTheLabWhenTheMainWindowSelects) {
   ASSERT_TRUE(lab.Result().has_value());
   EXPECT_NE(lab.Result()->scale, before);
   EXPECT_DOUBLE_EQ(lab.Result()->scale, analysis::RunComparison(window.m, {}).scale);
+}
+
+TEST_F(LabTest, KeysOpenTheLabAndSwitchTheExactCurve) {
+  InstallLabKeys(window);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+  LabWindow* lab = window.findChild<LabWindow*>();
+  ASSERT_NE(lab, nullptr);
+  EXPECT_TRUE(lab->isVisible());
+  ASSERT_TRUE(lab->Running() || lab->Result().has_value());
+  lab->close();
+  EXPECT_FALSE(lab->Running());
+
+  QApplication::setActiveWindow(&window);
+  QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(window.ExactCurveShown());
+  QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(window.ExactCurveShown());
 }
 
 // Pictures of the lab for looking at, written only when TONVALE_LAB_PNG
