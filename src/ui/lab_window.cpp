@@ -383,6 +383,9 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   connect(convergenceButton, &QPushButton::clicked, this, &LabWindow::RunConvergence);
   connect(cancelButton, &QPushButton::clicked, this, &LabWindow::Cancel);
   connect(timeSlider, &QSlider::valueChanged, this, [this] { DrawSliderCharts(); });
+  connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+    if (tab == kModes) DrawSliderCharts();
+  });
   for (QCheckBox* box : schemeBoxes) {
     connect(box, &QCheckBox::toggled, this, [this] { ShowResult(); });
   }
@@ -390,7 +393,7 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   connect(courantBox, &QDoubleSpinBox::valueChanged, this, [this] { DrawAmplification(); });
   connect(&main_, &frmTonvale::setupChanged, this, &LabWindow::FollowMain);
 
-  TakeSetupFromMain();
+  TakeSetupFromMain(true);
   FillExplanation();
   DrawAmplification();
 }
@@ -415,9 +418,10 @@ void LabWindow::StopAndWait() {
   SetBusy(false);
 }
 
-void LabWindow::TakeSetupFromMain() {
+void LabWindow::TakeSetupFromMain(bool defaults) {
   const StringModel& m = main_.m;
   probeBox->setRange(1, std::max(1, m.NGridCells));
+  if (!defaults) return;
   probeBox->setValue(std::clamp(m.MSelected, 1, std::max(1, m.NGridCells)));
   endTimeBox->setText(Text(FormatNumber(m.TEnd, "#0.0####")));
 }
@@ -439,7 +443,9 @@ void LabWindow::FollowMain() {
 }
 
 void LabWindow::Run() {
-  if (followBox->isChecked() || !result_) TakeSetupFromMain();
+  // The probe cell and the end time the user chose stay, unless the string
+  // has another number of cells now.
+  TakeSetupFromMain(!result_ || result_->nGridCells != main_.m.NGridCells);
   Start(Work::Comparison);
 }
 
@@ -694,9 +700,11 @@ void LabWindow::DrawSliderCharts() {
   const std::vector<Sample>* times = Timeline(r);
   const double t = k < times->size() ? (*times)[k].time : 0.0;
   timeLabel->setText(QStringLiteral("t = ") + Fixed(t, "#0.0####"));
-  const bool withModes = r.nGridCells <= kModesCellsMax;
+  // The amplitudes cost N^2 per profile: worked out only while their tab is shown.
+  const bool modesFit = r.nGridCells <= kModesCellsMax;
+  const bool withModes = modesFit && tabs->currentIndex() == kModes;
   modes->setTitle(
-      withModes
+      modesFit
           ? QStringLiteral("Mode amplitudes at t = %1").arg(Fixed(t, "#0.0###"))
           : QStringLiteral("Mode amplitudes are shown for up to %1 cells").arg(kModesCellsMax));
   shape->setTitle(QStringLiteral("Displacement at t = %1").arg(Fixed(t, "#0.0###")));

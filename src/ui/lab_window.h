@@ -98,7 +98,9 @@ class LabWindow : public QWidget {
   void ComparisonDone(uint64_t generation, analysis::ComparisonResult result);
   void ConvergenceDone(uint64_t generation, analysis::ConvergenceResult result);
   void SetBusy(bool busy);
-  void TakeSetupFromMain();
+  // The probe cell's range; with `defaults`, also the probe and end time
+  // the main window's string starts with.
+  void TakeSetupFromMain(bool defaults);
   analysis::ComparisonOptions Options() const;
 
   void ShowResult();
