@@ -184,6 +184,37 @@ void SetAxes(QChart* chart, const QString& xTitle, const QString& yTitle, bool l
 
 // The longest list of recorded times: the truth's, or the longest run's when
 // the truth was cancelled.
+// The points of a profile of cells 0..N+1. A long string is drawn as the
+// lowest and highest value of each run of cells, about two points per pixel
+// column of a wide chart: the same picture, far fewer points to draw.
+QList<QPointF> ProfilePoints(const std::vector<double>& y) {
+  constexpr std::size_t kBuckets = 1000;
+  QList<QPointF> points;
+  const std::size_t n = y.size();
+  if (n <= 2 * kBuckets) {
+    points.reserve(static_cast<qsizetype>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+      if (Drawable(y[i])) points.append({static_cast<double>(i), y[i]});
+    }
+    return points;
+  }
+  points.reserve(2 * kBuckets);
+  for (std::size_t b = 0; b < kBuckets; ++b) {
+    const std::size_t from = b * n / kBuckets, to = (b + 1) * n / kBuckets;
+    std::size_t lo = to, hi = to;
+    for (std::size_t i = from; i < to; ++i) {
+      if (!Drawable(y[i])) continue;
+      if (lo == to || y[i] < y[lo]) lo = i;
+      if (hi == to || y[i] > y[hi]) hi = i;
+    }
+    if (lo == to) continue;
+    const std::size_t first = std::min(lo, hi), second = std::max(lo, hi);
+    points.append({static_cast<double>(first), y[first]});
+    if (second != first) points.append({static_cast<double>(second), y[second]});
+  }
+  return points;
+}
+
 const std::vector<Sample>* Timeline(const ComparisonResult& r) {
   const std::vector<Sample>* longest = &r.truth;
   for (const SchemeRun& run : r.runs) {
@@ -536,7 +567,8 @@ void LabWindow::ComparisonDone(uint64_t generation, ComparisonResult result) {
     timeSlider->setValue(0);
   }
   ShowResult();
-  emit finished();
+  // After the charts, which are drawn in turns of the event loop of their own.
+  QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
 }
 
 void LabWindow::ConvergenceDone(uint64_t generation, analysis::ConvergenceResult result) {
@@ -566,9 +598,18 @@ void LabWindow::ConvergenceDone(uint64_t generation, analysis::ConvergenceResult
 void LabWindow::ShowResult() {
   FillExplanation();
   FillTable();
-  DrawTimeCharts();
-  DrawSliderCharts();
-  DrawAmplification();
+  // Each chart in a turn of the event loop of its own, so that no single
+  // turn holds up the window for long.
+  const uint64_t generation = generation_;
+  for (void (LabWindow::*draw)() :
+       {&LabWindow::DrawTimeCharts, &LabWindow::DrawSliderCharts, &LabWindow::DrawAmplification}) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, draw, generation] {
+          if (generation == generation_) (this->*draw)();
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 void LabWindow::FillExplanation() {
@@ -711,11 +752,7 @@ void LabWindow::DrawSliderCharts() {
 
   QString stopped;
   auto draw = [&](const Sample& s, const QString& name, const QColor& colour, Qt::PenStyle style) {
-    QList<QPointF> y;
-    y.reserve(static_cast<qsizetype>(s.y.size()));
-    for (std::size_t i = 0; i < s.y.size(); ++i) {
-      if (Drawable(s.y[i])) y.append({static_cast<double>(i), s.y[i]});
-    }
+    const QList<QPointF> y = ProfilePoints(s.y);
     AddLine(shape, name, colour, y, style);
     if (!withModes) return;
     const std::vector<double> a = analysis::SineModeAmplitudes(s.y);
@@ -759,7 +796,7 @@ void LabWindow::DrawAmplification() {
         result_->courantFactor == courantBox->value()) {
       nu = result_->runs[static_cast<std::size_t>(s - 1)].courantNumber;
     }
-    const analysis::AmplificationTable t = analysis::Amplification(s, nu, 256);
+    const analysis::AmplificationTable t = analysis::Amplification(s, nu, 128);
     QList<QPointF> g, phase;
     for (const analysis::AmplificationRow& row : t.rows) {
       if (Drawable(row.spectralRadius)) g.append({row.kh, row.spectralRadius});
