@@ -182,6 +182,15 @@ void SetAxes(QChart* chart, const QString& xTitle, const QString& yTitle, bool l
   }
 }
 
+using Range = std::optional<std::pair<double, double>>;
+
+// Widens a range of values to hold v.
+void Widen(Range& range, double v) {
+  if (!Drawable(v)) return;
+  range =
+      range ? std::pair{std::min(range->first, v), std::max(range->second, v)} : std::pair{v, v};
+}
+
 // The longest list of recorded times: the truth's, or the longest run's when
 // the truth was cancelled.
 // The points of a profile of cells 0..N+1. A long string is drawn as the
@@ -568,7 +577,8 @@ void LabWindow::ComparisonDone(uint64_t generation, ComparisonResult result) {
   }
   ShowResult();
   // After the charts, which are drawn in turns of the event loop of their own.
-  QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { emit finished(); }, Qt::QueuedConnection);
 }
 
 void LabWindow::ConvergenceDone(uint64_t generation, analysis::ConvergenceResult result) {
@@ -696,10 +706,13 @@ void LabWindow::DrawTimeCharts() {
   for (QChart* c : {error, energy, probe}) ClearChart(c);
   if (!result_) return;
   const ComparisonResult& r = *result_;
+  Range energyRange, probeRange;
   const QString truth = QString::fromLatin1(analysis::TruthLabel(r.truthKind));
   if (truthBox->isChecked() && !r.truth.empty()) {
     QList<QPointF> e, p;
     for (const Sample& s : r.truth) {
+      Widen(energyRange, s.energy.drift);
+      Widen(probeRange, s.probeY);
       if (Drawable(s.energy.drift)) e.append({s.time, s.energy.drift});
       if (Drawable(s.probeY)) p.append({s.time, s.probeY});
     }
@@ -710,6 +723,12 @@ void LabWindow::DrawTimeCharts() {
     if (!Ran(run) || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked()) continue;
     QList<QPointF> e, d, p;
     for (const Sample& s : run.samples) {
+      // A run that blew up would squash every other curve to a flat line:
+      // the axes are fitted to the truth and the runs that were not stopped.
+      if (!Stopped(run)) {
+        Widen(energyRange, s.energy.drift);
+        Widen(probeRange, s.probeY);
+      }
       if (Drawable(s.error.max) && s.error.max > kLogFloor) e.append({s.time, s.error.max});
       if (Drawable(s.energy.drift)) d.append({s.time, s.energy.drift});
       if (Drawable(s.probeY)) p.append({s.time, s.probeY});
@@ -726,8 +745,10 @@ void LabWindow::DrawTimeCharts() {
     }
   }
   SetAxes(error, QStringLiteral("time"), QStringLiteral("error / largest |Y(0)|"), true);
-  SetAxes(energy, QStringLiteral("time"), QStringLiteral("energy drift E(t)/E(0) - 1"), false);
-  SetAxes(probe, QStringLiteral("time"), QStringLiteral("Y at cell %1").arg(r.probeCell), false);
+  SetAxes(energy, QStringLiteral("time"), QStringLiteral("energy drift E(t)/E(0) - 1"), false,
+          energyRange);
+  SetAxes(probe, QStringLiteral("time"), QStringLiteral("Y at cell %1").arg(r.probeCell), false,
+          probeRange);
 }
 
 void LabWindow::DrawSliderCharts() {
