@@ -208,7 +208,8 @@ TEST_F(LabTest, GrabbedLab) {
   if (folder.isEmpty()) GTEST_SKIP() << "TONVALE_LAB_PNG names no folder";
   auto grab = [&](LabWindow& lab, int tab, const QString& name) {
     lab.tabs->setCurrentIndex(tab);
-    QCoreApplication::processEvents();
+    // The charts lay themselves out in later turns of the event loop.
+    QTest::qWait(100);
     ASSERT_TRUE(lab.grab().save(folder + "/" + name + ".png"));
     std::printf("%s\n", lab.explanation->text().toStdString().c_str());
   };
