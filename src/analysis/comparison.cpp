@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -272,6 +273,7 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
     for (std::size_t t = next++; t < tasks.size(); t = next++) {
       const int32_t s = tasks[t];
       const auto k = static_cast<std::size_t>(s - 1);
+      const auto started = std::chrono::steady_clock::now();
       r.runs[k] = RunScheme(
           model, s, options.courantFactor, end, r.probeCell, true,
           [&](double f) {
@@ -279,6 +281,8 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
             report();
           },
           stop);
+      r.runs[k].wallSeconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
   };
   const auto threads = static_cast<std::size_t>(std::clamp<int32_t>(options.threads, 1, 5));

@@ -74,6 +74,7 @@ struct SchemeRun {
   std::vector<Sample> samples;
   std::vector<PeriodError> periods;  // the samples at the ends of Period, 2 Period ...
   ErrorNorms largestError;           // over all samples
+  double wallSeconds = 0.0;          // how long the run took on the clock
 };
 
 enum class TruthKind { Exact, Reference };

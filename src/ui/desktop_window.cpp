@@ -7,12 +7,14 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QtGlobal>
 
 #include "ui/accessibility.h"
 #include "ui/frm_tonvale.h"
 #include "ui/high_contrast.h"
 #include "ui/keyboard.h"
+#include "ui/lab_window.h"
 #include "ui/status_line.h"
 #include "ui/user_guide.h"
 #include "ui/zoom.h"
@@ -124,6 +126,29 @@ void DesktopWindow::CreateMenus() {
 
   QMenu* view = menuBar()->addMenu(tr("&View"));
   view->setObjectName(QStringLiteral("menuView"));
+  QAction* lab = view->addAction(tr("Scheme &Lab"));
+  lab->setObjectName(QStringLiteral("actSchemeLab"));
+  lab->setShortcut(QKeySequence(tr("Ctrl+L")));
+  connect(lab, &QAction::triggered, this, [this] { OpenSchemeLab(*form_); });
+  QAction* exact = view->addAction(tr("Show &Exact Solution"));
+  exact->setObjectName(QStringLiteral("actExactSolution"));
+  exact->setCheckable(true);
+  connect(exact, &QAction::toggled, this, [this](bool on) { form_->SetExactCurveShown(on); });
+  // The exact solution is known for a uniform string only: the item says why
+  // it is greyed otherwise.
+  connect(view, &QMenu::aboutToShow, this, [this, exact] {
+    const QString refusal = QString::fromStdString(form_->ExactCurveRefusal());
+    exact->setEnabled(refusal.isEmpty() || form_->ExactCurveShown());
+    exact->setStatusTip(refusal);
+    exact->setToolTip(refusal.isEmpty() ? exact->text() : refusal);
+    const QSignalBlocker quiet(exact);
+    exact->setChecked(form_->ExactCurveShown());
+  });
+  view->setToolTipsVisible(true);
+  connect(form_, &frmTonvale::exactCurveChanged, this, [this] {
+    status_->SetExactError(form_->ExactCurveShown() ? form_->ExactLargestError() : std::nullopt);
+  });
+  view->addSeparator();
   QAction* contrast = view->addAction(tr("&High-Contrast Captions"));
   contrast->setObjectName(QStringLiteral("actHighContrast"));
   contrast->setCheckable(true);

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "analysis/exact_solution.h"
 #include "ui/background_picture.h"
 #include "ui/caption_button.h"
 #include "ui/common_dialog.h"

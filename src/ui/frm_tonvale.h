@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ class QScrollBar;
 class QTimer;
 
 namespace tonvale {
+
+namespace analysis {
+class ExactSolution;
+}
 
 class CaptionButton;
 class CommonDialog;
@@ -130,6 +135,16 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   // reported in a message box and changes nothing.
   void ReadSetupFrom(const std::string& fileName);
 
+  // The exact solution as a thin red curve over the displacement plot, at
+  // the time the plot shows; off at start. Only a uniform string has one.
+  void SetExactCurveShown(bool shown);
+  bool ExactCurveShown() const { return exactShown_; }
+  // Why the curve cannot be drawn for the present string, or "" when it can.
+  std::string ExactCurveRefusal() const;
+  // The largest |Y - exact| over cells 1..N of the plotted profile, while
+  // the curve is drawn.
+  std::optional<double> ExactLargestError() const { return exactError_; }
+
   // Handlers, one per control event.
   void txtDisplacement_Change();
   void txtDensity_Change();
@@ -210,6 +225,11 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   // A setup file was read and applied, or written: the desktop keeps it
   // among the recent files.
   void setupFileUsed(const QString& fileName);
+  // The string's set-up may have changed: a Select, a Deselect, a Reset, the
+  // Wave button, a reload or a setup file read. Sent after the handler.
+  void setupChanged();
+  // The exact curve was drawn again (or removed): its largest error changed.
+  void exactCurveChanged();
 
  protected:
   bool event(QEvent* event) override;
@@ -235,6 +255,8 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   // refresh set off runs once all three value boxes show the new values.
   void PaintAndReapply(ProfilePlot plot, PictureSurface& surface);
   void ReapplySelectIfDue();
+  // Draws (or removes) the exact curve over the displacement plot.
+  void UpdateExactCurve();
   // The number a box holds, or a message to the user and nothing.
   std::optional<double> NumberInBox(const QLineEdit* box, const char* what);
 
@@ -249,6 +271,12 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   int32_t paintDepth_ = 0;
   bool savingFile_ = false;
   bool reapplyPending_ = false;
+  // The exact curve: whether it is on, the solution for the string's start,
+  // the time the displacement plot shows, and the largest error drawn.
+  bool exactShown_ = false;
+  std::unique_ptr<analysis::ExactSolution> exact_;
+  double shownTime_ = 0.0;
+  std::optional<double> exactError_;
 };
 
 }  // namespace tonvale

@@ -181,6 +181,7 @@ void frmTonvale::cmdSelect_Click() {
     }
   }
   ContinueSelectCell(m, *this, cell, *y, *rho, *v);
+  emit setupChanged();
 }
 
 void frmTonvale::cmdDeselect_Click() {
@@ -190,6 +191,7 @@ void frmTonvale::cmdDeselect_Click() {
     return;
   }
   DeselectCell(m, *this, NearestInt32Saturated(*typed));
+  emit setupChanged();
 }
 
 void frmTonvale::cmdReset_Click() {
@@ -201,9 +203,13 @@ void frmTonvale::cmdReset_Click() {
   }
   ClearProfilePlots();
   PaintProfilePlots();
+  emit setupChanged();
 }
 
-void frmTonvale::cmdTravelingWave_Click() { SetTravelingWave(m, *this); }
+void frmTonvale::cmdTravelingWave_Click() {
+  SetTravelingWave(m, *this);
+  emit setupChanged();
+}
 
 void frmTonvale::PickCellAt(double xTwips, const PictureSurface& surface) {
   const int32_t cell = PickCell(m, xTwips, surface.InnerWidth());
@@ -228,7 +234,10 @@ void frmTonvale::vsbStoredStateNumber_Change() {
   const int32_t k = vsbStoredStateNumber->value();
   m.StoredStateNumber = k;
   SetText(txtStoredStateNumber, FormatNumber(k, "###0"));
-  if (k >= 0 && k < kStoredTimeEntries) SetText(txtTime, TimeText(m.StoredTime[k], "#0.0####"));
+  if (k >= 0 && k < kStoredTimeEntries) {
+    shownTime_ = m.StoredTime[k];
+    SetText(txtTime, TimeText(m.StoredTime[k], "#0.0####"));
+  }
   // The bar can name snapshots the store does not hold (after a reload, a
   // shrink or a new Begin): for them nothing is loaded or drawn.
   if (!LoadSnapshot(m, k)) return;

@@ -131,6 +131,7 @@ void frmTonvale::ReadSetupFrom(const std::string& fileName) {
   SetText(txtSchemeNumber, IntText(d.NDifferenceScheme));
   txtSchemeNumber_Change();
   emit setupFileUsed(QString::fromStdString(fileName));
+  emit setupChanged();
 }
 
 }  // namespace tonvale

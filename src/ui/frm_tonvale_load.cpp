@@ -27,6 +27,7 @@ void SetValueBarRange(QScrollBar* bar) {
 // field does, and loads the window once more.
 void frmTonvale::Form_Load() {
   LoadModel(m);
+  shownTime_ = m.Time;
 
   SetValueBarRange(hsbDisplacement);
   hsbDisplacement->setValue(BarPosition(m.YSelected, m.YMin, m.YMax));
@@ -67,6 +68,7 @@ void frmTonvale::Form_Load() {
 
   ClearProfilePlots();
   PaintProfilePlots();
+  emit setupChanged();
 }
 
 void frmTonvale::txtNGridCells_Change() {

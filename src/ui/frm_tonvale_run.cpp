@@ -3,10 +3,15 @@
 
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 
+#include "analysis/exact_solution.h"
+#include "analysis/string_setup.h"
 #include "model/numbers.h"
 #include "model/run_control.h"
 #include "model/time_stepping.h"
+#include "plots/plot_mapping.h"
 #include "plots/profile_plot.h"
 #include "plots/space_time.h"
 #include "ui/field_text.h"
@@ -72,7 +77,10 @@ void frmTonvale::EndRun() {
   m.JustBegun = 0;
 }
 
-void frmTonvale::ShowTime(double time) { SetText(txtTime, TimeText(time)); }
+void frmTonvale::ShowTime(double time) {
+  shownTime_ = time;
+  SetText(txtTime, TimeText(time));
+}
 
 void frmTonvale::ShowStoredSnapshot(int32_t k) {
   vsbStoredStateNumber->setMaximum(k);
@@ -127,11 +135,64 @@ void frmTonvale::PaintProfilePlots() {
 void frmTonvale::PaintAndReapply(ProfilePlot plot, PictureSurface& surface) {
   ++paintDepth_;
   PaintProfilePlot(m, plot, surface, *this);
+  if (plot == ProfilePlot::Displacement) UpdateExactCurve();
   --paintDepth_;
   if (paintDepth_ == 0 && reapplyPending_) {
     reapplyPending_ = false;
     ReapplySelectIfDue();
   }
+}
+
+std::string frmTonvale::ExactCurveRefusal() const {
+  for (int32_t i = 2; i <= m.NGridCells; ++i) {
+    if (m.Rho[i] != m.Rho[1]) {
+      return "The exact solution is known only for a string of one density throughout; this "
+             "string's density varies.";
+    }
+  }
+  return {};
+}
+
+void frmTonvale::SetExactCurveShown(bool shown) {
+  exactShown_ = shown;
+  UpdateExactCurve();
+}
+
+void frmTonvale::UpdateExactCurve() {
+  const bool had = exactError_.has_value();
+  exactError_.reset();
+  const bool uniform = ExactCurveRefusal().empty();
+  // At the start the profiles are the set-up the solution starts from: it
+  // is taken then, so that the curve can be switched on later in the run.
+  if (m.Time == 0.0) {
+    exact_.reset();
+    if (uniform) exact_ = std::make_unique<analysis::ExactSolution>(analysis::SetupOf(m));
+  }
+  if (!exactShown_ || !uniform || !exact_ || exact_->NGridCells() != m.NGridCells) {
+    pctDisplacementPlot->SetOverlay({}, Qt::red);
+    if (had) emit exactCurveChanged();
+    return;
+  }
+  const int32_t n = m.NGridCells;
+  const auto cells = static_cast<std::size_t>(n) + 2;
+  std::vector<double> y(cells), vy(cells);
+  exact_->Evaluate(shownTime_, y, vy);
+
+  // The plot's own mapping of cells and values to twips.
+  const PictureSurface& s = *pctDisplacementPlot;
+  const double mx = s.InnerWidth() / (m.X[n + 1] + m.X[n + 2] - m.X[0] - m.X[1]);
+  const ValueScale scale(m.YMin, m.YMax, s.InnerHeight());
+  QPolygonF curve;
+  curve.reserve(static_cast<qsizetype>(cells));
+  double largest = 0.0;
+  for (int32_t i = 0; i <= n + 1; ++i) {
+    const double v = y[static_cast<std::size_t>(i)];
+    if (i >= 1 && i <= n) largest = std::max(largest, std::fabs(m.Y[i] - v));
+    curve.append(QPointF(mx * (m.X[i] + m.X[i + 1]), scale.Y(v)));
+  }
+  exactError_ = largest;
+  pctDisplacementPlot->SetOverlay(std::move(curve), Qt::red);
+  emit exactCurveChanged();
 }
 
 void frmTonvale::pctDisplacementPlot_Paint() {

@@ -7,7 +7,6 @@
 #include "ui/desktop_window.h"
 #include "ui/frm_tonvale.h"
 #include "ui/qt_platform.h"
-#include "ui/user_guide.h"
 
 namespace tonvale {
 

@@ -240,6 +240,28 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
     p.drawImage(QRectF(contentsRect().topLeft(), QSizeF(image_.size()) / devicePixelRatioF()),
                 image_);
   }
+  if (overlay_.isEmpty()) return;
+  p.setClipRect(contentsRect());
+  p.translate(contentsRect().topLeft());
+  p.setRenderHint(QPainter::Antialiasing);
+  QPen pen(overlayColour_);
+  pen.setWidthF(1.0);
+  pen.setCosmetic(true);
+  p.setPen(pen);
+  // Twips to the drawing's logical pixels, which the zoom scales on the screen.
+  QPolygonF pixels(overlay_.size());
+  for (qsizetype i = 0; i < overlay_.size(); ++i) {
+    pixels[i] = QPointF(overlay_[i].x() / scale_.x * zoom_, overlay_[i].y() / scale_.y * zoom_);
+  }
+  p.drawPolyline(pixels);
+}
+
+void PictureSurface::SetOverlay(QPolygonF twips, QColor colour) {
+  if (twips.isEmpty() && overlay_.isEmpty()) return;
+  overlay_ = std::move(twips);
+  overlayColour_ = colour;
+  // With the figures of a pass: the screen is told once when it is done.
+  update(contentsRect());
 }
 
 void PictureSurface::mousePressEvent(QMouseEvent* event) {

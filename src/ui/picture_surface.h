@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLineF>
+#include <QPolygonF>
 #include <QRgb>
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,12 @@ class PictureSurface : public QFrame, public Surface {
   // Puts every figure into the image the moment it is drawn, each on its
   // own, the plain way. Slow; for comparing with the usual way.
   void SetDrawEachFigureAtOnce(bool atOnce) { eachAtOnce_ = atOnce; }
+
+  // A thin curve over the picture, in twips of the drawing area: it is put
+  // on the screen over the image and never into it, so the image (and a
+  // grab without it) stays what the plots drew. Empty points remove it.
+  void SetOverlay(QPolygonF twips, QColor colour);
+  const QPolygonF& Overlay() const { return overlay_; }
 
   // Surface
   void Clear() override;
@@ -137,6 +144,8 @@ class PictureSurface : public QFrame, public Surface {
   mutable QRect dirty_;
   bool passOpen_ = false;
   bool eachAtOnce_ = false;
+  QPolygonF overlay_;
+  QColor overlayColour_;
 };
 
 }  // namespace tonvale

@@ -54,6 +54,7 @@ StatusLine::StatusLine(const StringModel& model, QWidget* parent)
       overlay_(Field(this, "statusOverlay")),
       snapshots_(Field(this, "statusSnapshots")),
       hint_(Field(this, "statusHint")),
+      exact_(Field(this, "statusExactError")),
       refresh_(new QTimer(this)) {
   setObjectName(QStringLiteral("statusLine"));
   setSizeGripEnabled(false);
@@ -62,6 +63,8 @@ StatusLine::StatusLine(const StringModel& model, QWidget* parent)
   state_->setFont(bold);
   hint_->setFont(bold);
   for (QLabel* label : {state_, time_, scheme_, overlay_, snapshots_}) addWidget(label);
+  addWidget(exact_);
+  exact_->hide();
   addWidget(hint_, 1);
   connect(refresh_, &QTimer::timeout, this, &StatusLine::Refresh);
   refresh_->start(kRefreshMilliseconds);
@@ -79,5 +82,17 @@ void StatusLine::Refresh() {
   snapshots_->setText(now.snapshots);
   hint_->setText(now.hint);
 }
+
+void StatusLine::SetExactError(std::optional<double> error) {
+  if (!error) {
+    exact_->hide();
+    exact_->clear();
+    return;
+  }
+  exact_->setText(QStringLiteral("largest error %1").arg(*error, 0, 'g', 3));
+  exact_->show();
+}
+
+QString StatusLine::ExactErrorText() const { return exact_->text(); }
 
 }  // namespace tonvale

@@ -5,6 +5,7 @@
 
 #include <QStatusBar>
 #include <QString>
+#include <optional>
 
 #include "model/string_model.h"
 
@@ -46,6 +47,11 @@ class StatusLine : public QStatusBar {
   void Refresh();
   const StatusTexts& Shown() const { return shown_; }
 
+  // With the exact solution shown: its largest difference from the
+  // displacement on display; nothing hides the field.
+  void SetExactError(std::optional<double> error);
+  QString ExactErrorText() const;
+
  private:
   const StringModel& m_;
   StatusTexts shown_;
@@ -55,6 +61,7 @@ class StatusLine : public QStatusBar {
   QLabel* overlay_;
   QLabel* snapshots_;
   QLabel* hint_;
+  QLabel* exact_;
   QTimer* refresh_;
 };
 

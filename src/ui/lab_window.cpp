@@ -1,0 +1,856 @@
+#include "ui/lab_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "analysis/amplification.h"
+#include "analysis/modes.h"
+#include "model/numbers.h"
+#include "ui/frm_tonvale.h"
+
+namespace tonvale {
+
+using analysis::ComparisonResult;
+using analysis::RunEnd;
+using analysis::Sample;
+using analysis::SchemeRun;
+
+namespace {
+
+// The mode amplitudes cost N^2 per profile; above this many cells the chart
+// would hold up the window at every move of the slider.
+constexpr int32_t kModesCellsMax = 1000;
+// Follow runs the lab at most this often.
+constexpr int kFollowMilliseconds = 300;
+// Errors and mode amplitudes below this are not drawn on a log scale.
+constexpr double kLogFloor = 1e-16;
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// A number for the table and the charts' labels: three decimals in exponent
+// form, locale-free.
+QString Sci(double v) {
+  if (!std::isfinite(v)) return QStringLiteral("-");
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 3);
+  return QString::fromLatin1(buf, static_cast<int>(r.ptr - buf));
+}
+
+QString Fixed(double v, const char* format) { return Text(FormatNumber(v, format)); }
+
+bool Ran(const SchemeRun& run) { return run.end != RunEnd::NotRun && !run.samples.empty(); }
+
+bool Stopped(const SchemeRun& run) {
+  return run.end == RunEnd::NonFinite || run.end == RunEnd::Diverged;
+}
+
+// Whether a value can go onto a chart.
+bool Drawable(double v) { return std::isfinite(v); }
+
+QString SchemeName(int32_t s) { return QStringLiteral("scheme %1").arg(s); }
+
+// A table cell that sorts by its number, not by its text.
+class NumberItem : public QTableWidgetItem {
+ public:
+  NumberItem(const QString& text, double value) : QTableWidgetItem(text) {
+    setData(Qt::UserRole, value);
+    setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  bool operator<(const QTableWidgetItem& other) const override {
+    return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
+  }
+};
+
+QChart* NewChart(const QString& title) {
+  auto* chart = new QChart();
+  chart->setTitle(title);
+  chart->legend()->setAlignment(Qt::AlignRight);
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  return chart;
+}
+
+void ClearChart(QChart* chart) {
+  chart->removeAllSeries();
+  for (QAbstractAxis* axis : chart->axes()) {
+    chart->removeAxis(axis);
+    delete axis;
+  }
+}
+
+QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour,
+                     const QList<QPointF>& points, Qt::PenStyle style = Qt::SolidLine,
+                     qreal width = 1.5) {
+  auto* series = new QLineSeries();
+  series->setName(name);
+  QPen pen(colour);
+  pen.setWidthF(width);
+  pen.setStyle(style);
+  series->setPen(pen);
+  series->replace(points);
+  chart->addSeries(series);
+  return series;
+}
+
+// The point where a run was stopped, marked on a time chart.
+void AddStopMarker(QChart* chart, int32_t scheme, QPointF at) {
+  auto* marker = new QScatterSeries();
+  marker->setName(QStringLiteral("scheme %1 blew up").arg(scheme));
+  marker->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+  marker->setMarkerSize(11.0);
+  marker->setColor(LabColour(scheme));
+  marker->setBorderColor(Qt::black);
+  marker->append(at);
+  chart->addSeries(marker);
+}
+
+// Axes for every series of the chart; a log axis for y when asked. Ranges
+// come from the points so that an empty or flat chart still has sane axes.
+void SetAxes(QChart* chart, const QString& xTitle, const QString& yTitle, bool logY,
+             std::optional<std::pair<double, double>> yRange = std::nullopt) {
+  double xLo = INFINITY, xHi = -INFINITY, yLo = INFINITY, yHi = -INFINITY;
+  for (QAbstractSeries* s : chart->series()) {
+    for (const QPointF& p : static_cast<QXYSeries*>(s)->points()) {
+      xLo = std::min(xLo, p.x());
+      xHi = std::max(xHi, p.x());
+      yLo = std::min(yLo, p.y());
+      yHi = std::max(yHi, p.y());
+    }
+  }
+  if (!(xLo <= xHi)) xLo = 0.0, xHi = 1.0;
+  if (xLo == xHi) xHi = xLo + 1.0;
+  if (yRange) std::tie(yLo, yHi) = *yRange;
+  if (!(yLo <= yHi)) yLo = logY ? 1e-6 : -1.0, yHi = 1.0;
+  if (yLo == yHi) {
+    yLo = logY ? yLo / 10.0 : yLo - 1.0;
+    yHi = logY ? yHi * 10.0 : yHi + 1.0;
+  }
+  auto* x = new QValueAxis();
+  x->setTitleText(xTitle);
+  x->setRange(xLo, xHi);
+  x->setLabelFormat(QStringLiteral("%.4g"));
+  chart->addAxis(x, Qt::AlignBottom);
+  QAbstractAxis* y = nullptr;
+  if (logY) {
+    auto* log = new QLogValueAxis();
+    log->setBase(10.0);
+    log->setLabelFormat(QStringLiteral("%.0e"));
+    log->setRange(std::pow(10.0, std::floor(std::log10(yLo))),
+                  std::pow(10.0, std::ceil(std::log10(yHi))));
+    y = log;
+  } else {
+    auto* lin = new QValueAxis();
+    const double pad = 0.05 * (yHi - yLo);
+    lin->setRange(yLo - pad, yHi + pad);
+    lin->setLabelFormat(QStringLiteral("%.3g"));
+    y = lin;
+  }
+  y->setTitleText(yTitle);
+  chart->addAxis(y, Qt::AlignLeft);
+  for (QAbstractSeries* s : chart->series()) {
+    s->attachAxis(x);
+    s->attachAxis(y);
+  }
+}
+
+using Range = std::optional<std::pair<double, double>>;
+
+// Widens a range of values to hold v.
+void Widen(Range& range, double v) {
+  if (!Drawable(v)) return;
+  range =
+      range ? std::pair{std::min(range->first, v), std::max(range->second, v)} : std::pair{v, v};
+}
+
+// The longest list of recorded times: the truth's, or the longest run's when
+// the truth was cancelled.
+// The points of a profile of cells 0..N+1. A long string is drawn as the
+// lowest and highest value of each run of cells, about two points per pixel
+// column of a wide chart: the same picture, far fewer points to draw.
+QList<QPointF> ProfilePoints(const std::vector<double>& y) {
+  constexpr std::size_t kBuckets = 1000;
+  QList<QPointF> points;
+  const std::size_t n = y.size();
+  if (n <= 2 * kBuckets) {
+    points.reserve(static_cast<qsizetype>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+      if (Drawable(y[i])) points.append({static_cast<double>(i), y[i]});
+    }
+    return points;
+  }
+  points.reserve(2 * kBuckets);
+  for (std::size_t b = 0; b < kBuckets; ++b) {
+    const std::size_t from = b * n / kBuckets, to = (b + 1) * n / kBuckets;
+    std::size_t lo = to, hi = to;
+    for (std::size_t i = from; i < to; ++i) {
+      if (!Drawable(y[i])) continue;
+      if (lo == to || y[i] < y[lo]) lo = i;
+      if (hi == to || y[i] > y[hi]) hi = i;
+    }
+    if (lo == to) continue;
+    const std::size_t first = std::min(lo, hi), second = std::max(lo, hi);
+    points.append({static_cast<double>(first), y[first]});
+    if (second != first) points.append({static_cast<double>(second), y[second]});
+  }
+  return points;
+}
+
+const std::vector<Sample>* Timeline(const ComparisonResult& r) {
+  const std::vector<Sample>* longest = &r.truth;
+  for (const SchemeRun& run : r.runs) {
+    if (run.samples.size() > longest->size()) longest = &run.samples;
+  }
+  return longest;
+}
+
+bool Verdict(const SchemeRun& run, double& growth) {
+  const analysis::AmplificationTable t = analysis::Amplification(run.scheme, run.courantNumber);
+  growth = t.growthPerStep;
+  return t.stable && !Stopped(run);
+}
+
+}  // namespace
+
+QColor LabColour(int32_t scheme) {
+  static const std::array<QColor, 6> colours = {
+      QColor(0, 0, 0),       // the exact solution or the reference
+      QColor(214, 39, 40),   // 1
+      QColor(31, 119, 180),  // 2
+      QColor(44, 160, 44),   // 3
+      QColor(255, 127, 14),  // 4
+      QColor(148, 103, 189)  // 5
+  };
+  return colours[static_cast<std::size_t>(std::clamp(scheme, 0, 5))];
+}
+
+std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
+  const SchemeRun& run = r.runs[static_cast<std::size_t>(scheme - 1)];
+  const std::string name = "Scheme " + IntText(scheme);
+  if (!Ran(run)) return name + " was not run.";
+  const analysis::AmplificationTable table =
+      analysis::Amplification(run.scheme, run.courantNumber, 64);
+  const std::string nu = FormatNumber(run.courantNumber, "0.00");
+  if (!table.stable || Stopped(run)) {
+    std::string s = name + " is unstable at Courant number " + nu;
+    if (!table.stable) {
+      s += ": waves " + FormatNumber(table.fastestWavelengthCells, "0.0") + " cells long grow x" +
+           FormatNumber(table.growthPerStep, "0.0000") + " per step";
+    }
+    if (Stopped(run)) s += "; the run blew up at t = " + FormatNumber(run.stopTime, "0.0###");
+    return s + ".";
+  }
+  // kh = pi/2: waves four cells long, short enough to show what the scheme does.
+  const analysis::AmplificationRow& quarter = table.rows[table.rows.size() / 2 - 1];
+  // Where the density varies the physical energy of the reference drifts
+  // too: the scheme's drift is told against the reference's at that time.
+  const std::size_t last = run.samples.size() - 1;
+  double drift = run.samples[last].energy.drift;
+  if (r.truthKind == analysis::TruthKind::Reference && last < r.truth.size()) {
+    drift -= r.truth[last].energy.drift;
+  }
+  const std::string change = FormatNumber(std::fabs(drift) * 100.0, "0.0##");
+  const std::string at = FormatNumber(run.samples[last].time, "0.0###");
+  const std::string speed = FormatNumber(quarter.phaseSpeed, "0.00");
+  const std::string against =
+      r.truthKind == analysis::TruthKind::Exact ? "" : " against the reference";
+  if (quarter.spectralRadius < 1.0 - 1e-9 || drift < -1e-3) {
+    return name + " is dissipative: a wave four cells long keeps " +
+           FormatNumber(quarter.spectralRadius, "0.000") +
+           " of its amplitude per step and travels at " + speed +
+           " of the true speed; the energy " + (drift < 0.0 ? "fell " : "rose ") + change + " %" +
+           against + " by t = " + at + ".";
+  }
+  return name + " is dispersive: it keeps the energy (" + change + " %" + against +
+         " by t = " + at + ") but a wave four cells long travels at " + speed +
+         " of the true speed, so a sharp pluck trails ripples.";
+}
+
+LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_(main) {
+  setWindowTitle(QStringLiteral("Scheme lab"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  resize(1100, 900);
+
+  auto* outer = new QVBoxLayout(this);
+
+  explanation = new QLabel(this);
+  explanation->setWordWrap(true);
+  explanation->setTextFormat(Qt::PlainText);
+  outer->addWidget(explanation);
+
+  // Which curves: one box per scheme in its colour, and the truth.
+  auto* curves = new QHBoxLayout();
+  for (int32_t s = 1; s <= 5; ++s) {
+    auto* box = new QCheckBox(SchemeName(s), this);
+    box->setChecked(true);
+    box->setStyleSheet(
+        QStringLiteral("QCheckBox { color: %1; font-weight: bold; }").arg(LabColour(s).name()));
+    schemeBoxes[static_cast<std::size_t>(s - 1)] = box;
+    curves->addWidget(box);
+  }
+  truthBox = new QCheckBox(QStringLiteral("exact / reference"), this);
+  truthBox->setChecked(true);
+  curves->addWidget(truthBox);
+  curves->addStretch();
+  outer->addLayout(curves);
+
+  // The run's settings and buttons.
+  auto* settings = new QHBoxLayout();
+  settings->addWidget(new QLabel(QStringLiteral("Courant factor"), this));
+  courantBox = new QDoubleSpinBox(this);
+  courantBox->setRange(analysis::kSmallestCourantFactor, analysis::kLargestCourantFactor);
+  courantBox->setSingleStep(0.05);
+  courantBox->setDecimals(2);
+  courantBox->setValue(kWindowCourantFactor);
+  courantBox->setToolTip(QStringLiteral("0.5 = the main window"));
+  courantBox->setLocale(QLocale::c());
+  settings->addWidget(courantBox);
+  settings->addWidget(new QLabel(QStringLiteral("(0.5 = the main window)"), this));
+  settings->addSpacing(12);
+  settings->addWidget(new QLabel(QStringLiteral("end time"), this));
+  endTimeBox = new QLineEdit(this);
+  endTimeBox->setMaximumWidth(90);
+  endTimeBox->setToolTip(QStringLiteral("Problem time at which the runs end"));
+  settings->addWidget(endTimeBox);
+  settings->addSpacing(12);
+  settings->addWidget(new QLabel(QStringLiteral("probe cell"), this));
+  probeBox = new QSpinBox(this);
+  probeBox->setRange(1, 1);
+  settings->addWidget(probeBox);
+  settings->addSpacing(12);
+  runButton = new QPushButton(QStringLiteral("Run"), this);
+  convergenceButton = new QPushButton(QStringLiteral("Convergence"), this);
+  convergenceButton->setToolTip(
+      QStringLiteral("Runs the set-up on finer and coarser grids for the observed order"));
+  followBox = new QCheckBox(QStringLiteral("Follow"), this);
+  followBox->setToolTip(QStringLiteral("Run again whenever the set-up in the main window changes"));
+  settings->addWidget(runButton);
+  settings->addWidget(convergenceButton);
+  settings->addWidget(followBox);
+  settings->addStretch();
+  outer->addLayout(settings);
+
+  auto* progressRow = new QHBoxLayout();
+  progressBar = new QProgressBar(this);
+  progressBar->setRange(0, 1000);
+  progressBar->setValue(0);
+  progressBar->setTextVisible(false);
+  cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton->setEnabled(false);
+  statusText = new QLabel(this);
+  progressRow->addWidget(progressBar, 1);
+  progressRow->addWidget(cancelButton);
+  progressRow->addWidget(statusText, 2);
+  outer->addLayout(progressRow);
+
+  auto* sliderRow = new QHBoxLayout();
+  sliderRow->addWidget(new QLabel(QStringLiteral("time"), this));
+  timeSlider = new QSlider(Qt::Horizontal, this);
+  timeSlider->setRange(0, 0);
+  timeLabel = new QLabel(QStringLiteral("t = 0"), this);
+  timeLabel->setMinimumWidth(110);
+  sliderRow->addWidget(timeSlider, 1);
+  sliderRow->addWidget(timeLabel);
+  outer->addLayout(sliderRow);
+
+  auto* split = new QSplitter(Qt::Vertical, this);
+  tabs = new QTabWidget(split);
+  const std::array<QString, kCharts> titles = {
+      QStringLiteral("Displacement"),  QStringLiteral("Error"), QStringLiteral("Energy"),
+      QStringLiteral("Amplification"), QStringLiteral("Modes"), QStringLiteral("Probe")};
+  for (std::size_t c = 0; c < views_.size(); ++c) {
+    views_[c] = new QChartView(NewChart(titles[c]), tabs);
+    views_[c]->setRenderHint(QPainter::Antialiasing);
+    views_[c]->setRubberBand(QChartView::RectangleRubberBand);
+    tabs->addTab(views_[c], titles[c]);
+  }
+  table = new QTableWidget(0, 9, split);
+  table->setHorizontalHeaderLabels(
+      {QStringLiteral("scheme"), QStringLiteral("Dt"), QStringLiteral("Courant"),
+       QStringLiteral("verdict"), QStringLiteral("error after 1 period"),
+       QStringLiteral("error at end"), QStringLiteral("energy drift at end"),
+       QStringLiteral("observed order"), QStringLiteral("wall time (s)")});
+  table->verticalHeader()->setVisible(false);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSortingEnabled(true);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  split->addWidget(tabs);
+  split->addWidget(table);
+  split->setStretchFactor(0, 4);
+  split->setStretchFactor(1, 1);
+  split->setSizes({480, 220});
+  outer->addWidget(split, 1);
+
+  auto* copy = new QShortcut(QKeySequence::Copy, table);
+  copy->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(copy, &QShortcut::activated, this,
+          [this] { QApplication::clipboard()->setText(TableText()); });
+
+  followTimer_ = new QTimer(this);
+  followTimer_->setSingleShot(true);
+  followTimer_->setInterval(kFollowMilliseconds);
+  connect(followTimer_, &QTimer::timeout, this, &LabWindow::Run);
+
+  connect(runButton, &QPushButton::clicked, this, &LabWindow::Run);
+  connect(convergenceButton, &QPushButton::clicked, this, &LabWindow::RunConvergence);
+  connect(cancelButton, &QPushButton::clicked, this, &LabWindow::Cancel);
+  connect(timeSlider, &QSlider::valueChanged, this, [this] { DrawSliderCharts(); });
+  connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+    if (tab == kModes) DrawSliderCharts();
+  });
+  for (QCheckBox* box : schemeBoxes) {
+    connect(box, &QCheckBox::toggled, this, [this] { ShowResult(); });
+  }
+  connect(truthBox, &QCheckBox::toggled, this, [this] { ShowResult(); });
+  connect(courantBox, &QDoubleSpinBox::valueChanged, this, [this] { DrawAmplification(); });
+  connect(&main_, &frmTonvale::setupChanged, this, &LabWindow::FollowMain);
+
+  TakeSetupFromMain(true);
+  FillExplanation();
+  DrawAmplification();
+}
+
+LabWindow::~LabWindow() { StopAndWait(); }
+
+QChart* LabWindow::ChartOf(Chart c) const { return views_[static_cast<std::size_t>(c)]->chart(); }
+
+void LabWindow::closeEvent(QCloseEvent* event) {
+  followTimer_->stop();
+  rerunPending_ = false;
+  StopAndWait();
+  QWidget::closeEvent(event);
+}
+
+void LabWindow::StopAndWait() {
+  if (worker_.joinable()) {
+    worker_.request_stop();
+    worker_.join();
+  }
+  ++generation_;  // whatever the stopped work posted is dropped
+  SetBusy(false);
+}
+
+void LabWindow::TakeSetupFromMain(bool defaults) {
+  const StringModel& m = main_.m;
+  probeBox->setRange(1, std::max(1, m.NGridCells));
+  if (!defaults) return;
+  probeBox->setValue(std::clamp(m.MSelected, 1, std::max(1, m.NGridCells)));
+  endTimeBox->setText(Text(FormatNumber(m.TEnd, "#0.0####")));
+}
+
+analysis::ComparisonOptions LabWindow::Options() const {
+  analysis::ComparisonOptions o;
+  o.courantFactor = courantBox->value();
+  const std::optional<double> end = ReadNumber(endTimeBox->text().toStdString());
+  o.endTime = end && *end > 0.0 ? *end : 0.0;
+  o.probeCell = probeBox->value();
+  // Every scheme runs; the boxes only choose what the charts show.
+  return o;
+}
+
+void LabWindow::FollowMain() {
+  if (!followBox->isChecked()) return;
+  // At most one run per interval, however fast the set-up changes.
+  if (!followTimer_->isActive()) followTimer_->start();
+}
+
+void LabWindow::Run() {
+  // The probe cell and the end time the user chose stay, unless the string
+  // has another number of cells now.
+  TakeSetupFromMain(!result_ || result_->nGridCells != main_.m.NGridCells);
+  Start(Work::Comparison);
+}
+
+void LabWindow::RunConvergence() { Start(Work::Convergence); }
+
+void LabWindow::Cancel() {
+  rerunPending_ = false;
+  if (worker_.joinable()) worker_.request_stop();
+}
+
+void LabWindow::SetBusy(bool busy) {
+  cancelButton->setEnabled(busy);
+  convergenceButton->setEnabled(!busy);
+  if (!busy) progressBar->setValue(0);
+}
+
+void LabWindow::Start(Work work) {
+  if (worker_.joinable()) {
+    // The running work stops first; its (cancelled) result starts this one.
+    rerunPending_ = work == Work::Comparison;
+    worker_.request_stop();
+    return;
+  }
+  // The worker reads its own copy: the main window's model goes on running.
+  auto model = std::make_shared<const StringModel>(main_.m);
+  const uint64_t generation = ++generation_;
+  SetBusy(true);
+  statusText->setText(work == Work::Comparison ? QStringLiteral("Running the five schemes…")
+                                               : QStringLiteral("Running the convergence grids…"));
+  auto progress = [this, generation](double f) {
+    QMetaObject::invokeMethod(
+        this, [this, generation, f] { Progress(generation, f); }, Qt::QueuedConnection);
+  };
+  if (work == Work::Comparison) {
+    const analysis::ComparisonOptions options = Options();
+    worker_ = std::jthread([this, model, options, progress, generation](std::stop_token stop) {
+      auto result = std::make_shared<ComparisonResult>(
+          analysis::RunComparison(*model, options, progress, stop));
+      QMetaObject::invokeMethod(
+          this, [this, generation, result] { ComparisonDone(generation, std::move(*result)); },
+          Qt::QueuedConnection);
+    });
+  } else {
+    analysis::ConvergenceOptions options;
+    options.courantFactor = courantBox->value();
+    options.endTime = Options().endTime;
+    worker_ = std::jthread([this, model, options, progress, generation](std::stop_token stop) {
+      auto result = std::make_shared<analysis::ConvergenceResult>(
+          analysis::RunConvergence(*model, options, progress, stop));
+      QMetaObject::invokeMethod(
+          this, [this, generation, result] { ConvergenceDone(generation, std::move(*result)); },
+          Qt::QueuedConnection);
+    });
+  }
+}
+
+void LabWindow::Progress(uint64_t generation, double fraction) {
+  if (generation != generation_) return;
+  progressBar->setValue(static_cast<int>(std::lround(fraction * 1000.0)));
+}
+
+void LabWindow::ComparisonDone(uint64_t generation, ComparisonResult result) {
+  // Work that was stopped and waited for posts a result nobody wants.
+  if (generation != generation_) return;
+  if (worker_.joinable()) worker_.join();  // it has nothing left to do but return
+  SetBusy(false);
+  if (rerunPending_) {
+    rerunPending_ = false;
+    Run();
+    return;
+  }
+  if (!result.refused.empty()) {
+    statusText->setText(QStringLiteral("Not run: ") + Text(result.refused));
+  } else if (result.cancelled) {
+    statusText->setText(QStringLiteral("Cancelled; the charts show the runs up to then."));
+  } else {
+    statusText->setText(QStringLiteral("%1 cells to t = %2, errors against the %3 solution")
+                            .arg(result.nGridCells)
+                            .arg(Fixed(result.endTime, "#0.0####"))
+                            .arg(QString::fromLatin1(analysis::TruthLabel(result.truthKind))));
+  }
+  if (result.refused.empty()) {
+    result_ = std::move(result);
+    convergence_.reset();
+    const std::vector<Sample>* times = Timeline(*result_);
+    const QSignalBlocker block(timeSlider);
+    timeSlider->setRange(0, std::max<int>(0, static_cast<int>(times->size()) - 1));
+    timeSlider->setValue(0);
+  }
+  ShowResult();
+  // After the charts, which are drawn in turns of the event loop of their own.
+  QMetaObject::invokeMethod(
+      this, [this] { emit finished(); }, Qt::QueuedConnection);
+}
+
+void LabWindow::ConvergenceDone(uint64_t generation, analysis::ConvergenceResult result) {
+  if (generation != generation_) return;
+  if (worker_.joinable()) worker_.join();
+  SetBusy(false);
+  if (rerunPending_) {
+    rerunPending_ = false;
+    Run();
+    return;
+  }
+  if (!result.refused.empty()) {
+    statusText->setText(QStringLiteral("Convergence not run: ") + Text(result.refused));
+  } else if (result.cancelled) {
+    statusText->setText(QStringLiteral("Convergence cancelled."));
+  } else {
+    QString grids;
+    for (int32_t n : result.grids.cells)
+      grids += (grids.isEmpty() ? "" : ", ") + QString::number(n);
+    statusText->setText(QStringLiteral("Orders from the grids of %1 cells").arg(grids));
+    convergence_ = std::move(result);
+  }
+  FillTable();
+  emit finished();
+}
+
+void LabWindow::ShowResult() {
+  FillExplanation();
+  FillTable();
+  // Each chart in a turn of the event loop of its own, so that no single
+  // turn holds up the window for long.
+  const uint64_t generation = generation_;
+  for (void (LabWindow::*draw)() :
+       {&LabWindow::DrawTimeCharts, &LabWindow::DrawSliderCharts, &LabWindow::DrawAmplification}) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, draw, generation] {
+          if (generation == generation_) (this->*draw)();
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void LabWindow::FillExplanation() {
+  QString text = QStringLiteral(
+      "The exact solution is what the continuous string does: its initial shape splits into two "
+      "waves that run apart, reflect upside down at the fixed ends and meet again after one "
+      "period. The schemes step the string's cells in time instead; the Courant factor sets how "
+      "far a wave may travel in one step, as a fraction of a cell (c Dt / h). Where the density "
+      "varies there is no exact solution, and a reference solved on a much finer grid stands in "
+      "for it.");
+  if (result_) {
+    text += QStringLiteral("\n") + QString::fromLatin1(analysis::TruthNote(result_->truthKind));
+    for (int32_t s = 1; s <= 5; ++s)
+      text += QStringLiteral("\n") + Text(SchemeSentence(*result_, s));
+  }
+  explanation->setText(text);
+}
+
+void LabWindow::FillTable() {
+  table->setSortingEnabled(false);
+  table->setRowCount(0);
+  if (!result_) return;
+  for (const SchemeRun& run : result_->runs) {
+    if (!Ran(run)) continue;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    double growth = 1.0;
+    const bool stable = Verdict(run, growth);
+    QString verdict = stable
+                          ? QStringLiteral("stable")
+                          : QStringLiteral("unstable, x%1 per step").arg(Fixed(growth, "0.0000"));
+    if (Stopped(run))
+      verdict += QStringLiteral(", blew up at t = ") + Fixed(run.stopTime, "0.0###");
+    if (run.end == RunEnd::Cancelled) verdict += QStringLiteral(", cancelled");
+    const Sample& last = run.samples.back();
+    const double onePeriod = run.periods.empty() ? NAN : run.periods[0].error.max;
+    double order = NAN;
+    if (convergence_) {
+      const auto& orders = convergence_->schemes[static_cast<std::size_t>(run.scheme - 1)].orderMax;
+      if (!orders.empty()) order = orders.back();
+    }
+    auto* name = new NumberItem(SchemeName(run.scheme), run.scheme);
+    name->setForeground(LabColour(run.scheme));
+    name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->setItem(row, 0, name);
+    table->setItem(row, 1, new NumberItem(Sci(run.dt), run.dt));
+    table->setItem(row, 2, new NumberItem(Fixed(run.courantNumber, "0.0000"), run.courantNumber));
+    auto* v = new NumberItem(verdict, stable ? 1.0 : growth);
+    v->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->setItem(row, 3, v);
+    table->setItem(row, 4,
+                   new NumberItem(Sci(onePeriod), std::isfinite(onePeriod) ? onePeriod : INFINITY));
+    table->setItem(row, 5, new NumberItem(Sci(last.error.max), last.error.max));
+    table->setItem(row, 6, new NumberItem(Sci(last.energy.drift), last.energy.drift));
+    table->setItem(
+        row, 7,
+        new NumberItem(std::isfinite(order) ? Fixed(order, "#0.00") : QStringLiteral("-"),
+                       std::isfinite(order) ? order : -INFINITY));
+    table->setItem(row, 8, new NumberItem(Fixed(run.wallSeconds, "0.000"), run.wallSeconds));
+  }
+  table->setSortingEnabled(true);
+}
+
+QString LabWindow::TableText() const {
+  QString text;
+  for (int c = 0; c < table->columnCount(); ++c) {
+    text += (c ? "\t" : "") + table->horizontalHeaderItem(c)->text();
+  }
+  text += "\n";
+  for (int r = 0; r < table->rowCount(); ++r) {
+    for (int c = 0; c < table->columnCount(); ++c) {
+      const QTableWidgetItem* item = table->item(r, c);
+      text += (c ? "\t" : "") + (item ? item->text() : QString());
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+void LabWindow::DrawTimeCharts() {
+  QChart* error = ChartOf(kError);
+  QChart* energy = ChartOf(kEnergy);
+  QChart* probe = ChartOf(kProbe);
+  for (QChart* c : {error, energy, probe}) ClearChart(c);
+  if (!result_) return;
+  const ComparisonResult& r = *result_;
+  Range energyRange, probeRange;
+  const QString truth = QString::fromLatin1(analysis::TruthLabel(r.truthKind));
+  if (truthBox->isChecked() && !r.truth.empty()) {
+    QList<QPointF> e, p;
+    for (const Sample& s : r.truth) {
+      Widen(energyRange, s.energy.drift);
+      Widen(probeRange, s.probeY);
+      if (Drawable(s.energy.drift)) e.append({s.time, s.energy.drift});
+      if (Drawable(s.probeY)) p.append({s.time, s.probeY});
+    }
+    AddLine(energy, truth, LabColour(0), e, Qt::DashLine);
+    AddLine(probe, truth, LabColour(0), p, Qt::DashLine);
+  }
+  for (const SchemeRun& run : r.runs) {
+    if (!Ran(run) || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked()) continue;
+    QList<QPointF> e, d, p;
+    for (const Sample& s : run.samples) {
+      // A run that blew up would squash every other curve to a flat line:
+      // the axes are fitted to the truth and the runs that were not stopped.
+      if (!Stopped(run)) {
+        Widen(energyRange, s.energy.drift);
+        Widen(probeRange, s.probeY);
+      }
+      if (Drawable(s.error.max) && s.error.max > kLogFloor) e.append({s.time, s.error.max});
+      if (Drawable(s.energy.drift)) d.append({s.time, s.energy.drift});
+      if (Drawable(s.probeY)) p.append({s.time, s.probeY});
+    }
+    const QColor colour = LabColour(run.scheme);
+    AddLine(error, SchemeName(run.scheme), colour, e);
+    AddLine(energy, SchemeName(run.scheme), colour, d);
+    AddLine(probe, SchemeName(run.scheme), colour, p);
+    if (Stopped(run)) {
+      const Sample& last = run.samples.back();
+      if (!e.isEmpty()) AddStopMarker(error, run.scheme, e.back());
+      AddStopMarker(energy, run.scheme, {last.time, last.energy.drift});
+      AddStopMarker(probe, run.scheme, {last.time, last.probeY});
+    }
+  }
+  SetAxes(error, QStringLiteral("time"), QStringLiteral("error / largest |Y(0)|"), true);
+  SetAxes(energy, QStringLiteral("time"), QStringLiteral("energy drift E(t)/E(0) - 1"), false,
+          energyRange);
+  SetAxes(probe, QStringLiteral("time"), QStringLiteral("Y at cell %1").arg(r.probeCell), false,
+          probeRange);
+}
+
+void LabWindow::DrawSliderCharts() {
+  QChart* shape = ChartOf(kDisplacement);
+  QChart* modes = ChartOf(kModes);
+  ClearChart(shape);
+  ClearChart(modes);
+  if (!result_) return;
+  const ComparisonResult& r = *result_;
+  const auto k = static_cast<std::size_t>(std::max(0, timeSlider->value()));
+  const std::vector<Sample>* times = Timeline(r);
+  const double t = k < times->size() ? (*times)[k].time : 0.0;
+  timeLabel->setText(QStringLiteral("t = ") + Fixed(t, "#0.0####"));
+  // The amplitudes cost N^2 per profile: worked out only while their tab is shown.
+  const bool modesFit = r.nGridCells <= kModesCellsMax;
+  const bool withModes = modesFit && tabs->currentIndex() == kModes;
+  modes->setTitle(
+      modesFit
+          ? QStringLiteral("Mode amplitudes at t = %1").arg(Fixed(t, "#0.0###"))
+          : QStringLiteral("Mode amplitudes are shown for up to %1 cells").arg(kModesCellsMax));
+  shape->setTitle(QStringLiteral("Displacement at t = %1").arg(Fixed(t, "#0.0###")));
+
+  QString stopped;
+  auto draw = [&](const Sample& s, const QString& name, const QColor& colour, Qt::PenStyle style) {
+    const QList<QPointF> y = ProfilePoints(s.y);
+    AddLine(shape, name, colour, y, style);
+    if (!withModes) return;
+    const std::vector<double> a = analysis::SineModeAmplitudes(s.y);
+    QList<QPointF> m;
+    for (std::size_t j = 0; j < a.size(); ++j) {
+      const double v = std::fabs(a[j]);
+      if (Drawable(v) && v > kLogFloor) m.append({static_cast<double>(j + 1), v});
+    }
+    AddLine(modes, name, colour, m, style);
+  };
+  if (truthBox->isChecked() && k < r.truth.size() && !r.truth[k].y.empty()) {
+    draw(r.truth[k], QString::fromLatin1(analysis::TruthLabel(r.truthKind)), LabColour(0),
+         Qt::DashLine);
+  }
+  for (const SchemeRun& run : r.runs) {
+    if (!Ran(run) || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked()) continue;
+    if (k >= run.samples.size()) {  // stopped before this time
+      stopped += QStringLiteral("; scheme %1 stopped at t = %2")
+                     .arg(run.scheme)
+                     .arg(Fixed(run.stopTime, "#0.0###"));
+      continue;
+    }
+    draw(run.samples[k], SchemeName(run.scheme), LabColour(run.scheme), Qt::SolidLine);
+  }
+  shape->setTitle(shape->title() + stopped);
+  SetAxes(shape, QStringLiteral("cell"), QStringLiteral("displacement Y"), false);
+  SetAxes(modes, QStringLiteral("mode number m"), QStringLiteral("|amplitude|"), true);
+}
+
+void LabWindow::DrawAmplification() {
+  QChart* chart = ChartOf(kAmplification);
+  ClearChart(chart);
+  // The Courant number each scheme stepped with, or, before a run, the one
+  // the chosen factor gives on the main window's string.
+  const double fallback = analysis::CourantNumberOf(main_.m, courantBox->value());
+  double largest = 1.0;
+  for (int32_t s = 1; s <= 5; ++s) {
+    if (!schemeBoxes[static_cast<std::size_t>(s - 1)]->isChecked()) continue;
+    double nu = fallback;
+    if (result_ && Ran(result_->runs[static_cast<std::size_t>(s - 1)]) &&
+        result_->courantFactor == courantBox->value()) {
+      nu = result_->runs[static_cast<std::size_t>(s - 1)].courantNumber;
+    }
+    const analysis::AmplificationTable t = analysis::Amplification(s, nu, 128);
+    QList<QPointF> g, phase;
+    for (const analysis::AmplificationRow& row : t.rows) {
+      if (Drawable(row.spectralRadius)) g.append({row.kh, row.spectralRadius});
+      if (Drawable(row.phaseSpeed)) phase.append({row.kh, row.phaseSpeed});
+      if (Drawable(row.spectralRadius)) largest = std::max(largest, row.spectralRadius);
+    }
+    AddLine(chart, SchemeName(s), LabColour(s), g);
+    QLineSeries* speed =
+        AddLine(chart, QStringLiteral("phase speed %1").arg(s), LabColour(s), phase, Qt::DotLine);
+    // One legend entry per scheme: the dotted line is told apart in the title.
+    for (QLegendMarker* marker : chart->legend()->markers(speed)) marker->setVisible(false);
+  }
+  AddLine(chart, QStringLiteral("|G| = 1"), Qt::gray, {{0.0, 1.0}, {std::numbers::pi, 1.0}},
+          Qt::DashLine, 1.0);
+  chart->setTitle(QStringLiteral("Amplification |G| (solid) and phase-speed ratio (dotted) at "
+                                 "Courant number %1")
+                      .arg(Fixed(fallback, "0.000")));
+  SetAxes(chart, QStringLiteral("k h (radians per cell)"), QStringLiteral("|G|; phase speed"),
+          false, std::pair{0.0, std::min(largest, 3.0)});
+}
+
+LabWindow& OpenSchemeLab(frmTonvale& main) {
+  LabWindow* lab = main.findChild<LabWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  if (lab == nullptr) {
+    lab = new LabWindow(main, &main);
+    lab->setWindowFlag(Qt::Window);
+    // A first comparison straight away, so that the charts are not empty.
+    lab->Run();
+  }
+  lab->show();
+  lab->raise();
+  lab->activateWindow();
+  return *lab;
+}
+
+}  // namespace tonvale

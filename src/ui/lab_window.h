@@ -1,0 +1,129 @@
+#pragma once
+// The scheme lab: the main window's set-up run under the five difference
+// schemes side by side, with the exact solution (or the reference) as the
+// yardstick. The comparison runs on a copy of the main window's model in a
+// thread of its own; the window stays responsive, shows the progress and can
+// cancel, and takes the result back as a value.
+
+#include <QWidget>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "analysis/comparison.h"
+#include "analysis/convergence.h"
+
+class QCheckBox;
+class QChart;
+class QChartView;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+
+namespace tonvale {
+
+class frmTonvale;
+
+// The colour every chart and the table give a scheme (1..5), and the truth (0).
+QColor LabColour(int32_t scheme);
+
+// The sentence the lab shows for a scheme: what it does to a wave, from what
+// the run measured (its verdict, its energy drift, its phase speed).
+std::string SchemeSentence(const analysis::ComparisonResult& r, int32_t scheme);
+
+class LabWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit LabWindow(frmTonvale& main, QWidget* parent = nullptr);
+  ~LabWindow() override;
+
+  // Runs the comparison again on the main window's present set-up.
+  void Run();
+  // Asks the running work to stop; its result comes back marked cancelled.
+  void Cancel();
+  // Runs the observed orders of accuracy for the Order column.
+  void RunConvergence();
+
+  bool Running() const { return worker_.joinable(); }
+  const std::optional<analysis::ComparisonResult>& Result() const { return result_; }
+
+  // Controls, for the tests and the desktop.
+  std::array<QCheckBox*, 5> schemeBoxes{};
+  QCheckBox* truthBox = nullptr;
+  QDoubleSpinBox* courantBox = nullptr;
+  QLineEdit* endTimeBox = nullptr;
+  QSpinBox* probeBox = nullptr;
+  QSlider* timeSlider = nullptr;
+  QLabel* timeLabel = nullptr;
+  QPushButton* runButton = nullptr;
+  QPushButton* convergenceButton = nullptr;
+  QPushButton* cancelButton = nullptr;
+  QCheckBox* followBox = nullptr;
+  QProgressBar* progressBar = nullptr;
+  QLabel* explanation = nullptr;
+  QLabel* statusText = nullptr;
+  QTabWidget* tabs = nullptr;
+  QTableWidget* table = nullptr;
+
+  enum Chart { kDisplacement, kError, kEnergy, kAmplification, kModes, kProbe, kCharts };
+  QChart* ChartOf(Chart c) const;
+
+  // The summary table as tab-separated text, header first, in the order
+  // shown; what Ctrl+C puts on the clipboard.
+  QString TableText() const;
+
+ signals:
+  // A comparison or a convergence run came back (also when cancelled).
+  void finished();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  enum class Work { Comparison, Convergence };
+  void Start(Work work);
+  void StopAndWait();
+  void Progress(uint64_t generation, double fraction);
+  void ComparisonDone(uint64_t generation, analysis::ComparisonResult result);
+  void ConvergenceDone(uint64_t generation, analysis::ConvergenceResult result);
+  void SetBusy(bool busy);
+  // The probe cell's range; with `defaults`, also the probe and end time
+  // the main window's string starts with.
+  void TakeSetupFromMain(bool defaults);
+  analysis::ComparisonOptions Options() const;
+
+  void ShowResult();
+  void FillTable();
+  void FillExplanation();
+  void DrawTimeCharts();    // error, energy, probe
+  void DrawSliderCharts();  // displacement and modes at the slider's time
+  void DrawAmplification();
+  void FollowMain();
+
+  frmTonvale& main_;
+  std::array<QChartView*, kCharts> views_{};
+  QTimer* followTimer_ = nullptr;
+  std::optional<analysis::ComparisonResult> result_;
+  std::optional<analysis::ConvergenceResult> convergence_;
+  std::jthread worker_;
+  // Results and progress of work that was replaced are dropped.
+  uint64_t generation_ = 0;
+  bool rerunPending_ = false;
+};
+
+// Opens the lab beside the main window and runs it, or brings the open one
+// forward.
+LabWindow& OpenSchemeLab(frmTonvale& main);
+
+}  // namespace tonvale

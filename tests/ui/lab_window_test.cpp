@@ -1,0 +1,272 @@
+// The scheme lab beside the main window: its verdicts on the start-up
+// string, charts that hold the analysis layer's numbers and nothing that is
+// not finite, a close during a run that leaves no thread, and Follow.
+
+#include "ui/lab_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QXYSeries>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "analysis/comparison.h"
+#include "model/numbers.h"
+#include "ui/desktop_window.h"
+#include "ui/field_text.h"
+#include "ui/frm_tonvale.h"
+#include "ui/qt_app.h"
+#include "ui/scripted_platform.h"
+#include "ui/status_line.h"
+
+namespace tonvale {
+namespace {
+
+// Threads of this process, from the kernel's list.
+std::size_t ThreadCount() {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+class LabTest : public test::WidgetTest {
+ protected:
+  // Runs the lab and waits for its result.
+  void RunAndWait(LabWindow& lab) {
+    QSignalSpy done(&lab, &LabWindow::finished);
+    lab.Run();
+    ASSERT_TRUE(done.wait(120000));
+    ASSERT_TRUE(lab.Result().has_value());
+  }
+
+  void SetCells(int32_t n) {
+    SetText(window.txtNGridCells, std::to_string(n));
+    ASSERT_EQ(window.m.NGridCells, n);
+  }
+
+  QXYSeries* Series(LabWindow& lab, LabWindow::Chart chart, const QString& name) {
+    for (QAbstractSeries* s : lab.ChartOf(chart)->series()) {
+      if (s->name() == name) return static_cast<QXYSeries*>(s);
+    }
+    return nullptr;
+  }
+
+  test::ScriptedPlatform platform;
+  frmTonvale window{platform};
+};
+
+TEST_F(LabTest, StartUpStringShowsSchemeOneUnstableAndTheOthersStable) {
+  LabWindow lab(window);
+  EXPECT_EQ(lab.table->rowCount(), 0);
+  EXPECT_DOUBLE_EQ(lab.courantBox->value(), 0.5);
+  EXPECT_EQ(lab.probeBox->value(), window.m.MSelected);
+  RunAndWait(lab);
+
+  ASSERT_EQ(lab.table->rowCount(), 5);
+  lab.table->sortItems(0);
+  for (int row = 0; row < 5; ++row) {
+    const QString verdict = lab.table->item(row, 3)->text();
+    if (row == 0) {
+      EXPECT_TRUE(verdict.startsWith("unstable")) << verdict.toStdString();
+    } else {
+      EXPECT_EQ(verdict, "stable") << "scheme " << row + 1;
+    }
+  }
+  // The copied table: a header and one line per scheme, tab-separated.
+  const QStringList lines = lab.TableText().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(lines[0].split('\t').size(), 9);
+  EXPECT_TRUE(lines[1].startsWith("scheme 1\t"));
+  // Sorting by the error at the end puts the smallest first.
+  lab.table->sortItems(5);
+  EXPECT_LE(lab.table->item(0, 5)->data(Qt::UserRole).toDouble(),
+            lab.table->item(4, 5)->data(Qt::UserRole).toDouble());
+}
+
+TEST_F(LabTest, ErrorChartOfSchemeTwoHoldsTheAnalysisValues) {
+  LabWindow lab(window);
+  RunAndWait(lab);
+  analysis::ComparisonOptions options;
+  options.probeCell = window.m.MSelected;
+  const analysis::ComparisonResult expected = analysis::RunComparison(window.m, options);
+  const analysis::SchemeRun& run = expected.runs[1];
+
+  const QXYSeries* series = Series(lab, LabWindow::kError, "scheme 2");
+  ASSERT_NE(series, nullptr);
+  const QList<QPointF> points = series->points();
+  // The start has no error and cannot go on a log scale; every later sample is there.
+  ASSERT_EQ(points.size(), static_cast<qsizetype>(run.samples.size()) - 1);
+  for (qsizetype i = 0; i < points.size(); ++i) {
+    const analysis::Sample& s = run.samples[static_cast<std::size_t>(i) + 1];
+    EXPECT_EQ(points[i].x(), s.time);
+    EXPECT_EQ(points[i].y(), s.error.max);
+  }
+}
+
+TEST_F(LabTest, BlownUpRunsAndOddGridsDrawOnlyFiniteNumbers) {
+  struct Case {
+    int32_t cells;
+    double courant;
+  };
+  for (const Case c : {Case{1, 0.5}, Case{101, 1.2}, Case{51, 1.5}}) {
+    SCOPED_TRACE(testing::Message() << c.cells << " cells at " << c.courant);
+    SetCells(c.cells);
+    LabWindow lab(window);
+    lab.courantBox->setValue(c.courant);
+    RunAndWait(lab);
+    for (int chart = 0; chart < LabWindow::kCharts; ++chart) {
+      for (QAbstractSeries* s : lab.ChartOf(static_cast<LabWindow::Chart>(chart))->series()) {
+        for (const QPointF& p : static_cast<QXYSeries*>(s)->points()) {
+          ASSERT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << s->name().toStdString();
+        }
+      }
+    }
+    // Scheme 1 blows up at these factors: a marker where it stopped.
+    if (c.cells > 1) {
+      EXPECT_NE(Series(lab, LabWindow::kError, "scheme 1 blew up"), nullptr);
+    }
+  }
+}
+
+TEST_F(LabTest, ClosingDuringARunCancelsItAndLeavesNoThread) {
+  SetCells(5001);
+  const std::size_t before = ThreadCount();
+  {
+    LabWindow lab(window);
+    lab.show();
+    lab.Run();
+    ASSERT_TRUE(lab.Running());
+    lab.close();
+    EXPECT_FALSE(lab.Running());
+    EXPECT_EQ(ThreadCount(), before);
+    // What the stopped work posted is dropped.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(lab.Result().has_value());
+  }
+  EXPECT_EQ(ThreadCount(), before);
+}
+
+TEST_F(LabTest, FollowRerunsTheLabWhenTheMainWindowSelects) {
+  LabWindow lab(window);
+  RunAndWait(lab);
+  const double before = lab.Result()->scale;
+
+  // A Select without Follow leaves the lab as it is.
+  QSignalSpy done(&lab, &LabWindow::finished);
+  SetText(window.txtDisplacement, "0.5");
+  window.cmdSelect_Click();
+  EXPECT_FALSE(done.wait(700));
+
+  lab.followBox->setChecked(true);
+  SetText(window.txtDisplacement, "0.7");
+  window.cmdSelect_Click();
+  ASSERT_TRUE(done.wait(120000));
+  ASSERT_TRUE(lab.Result().has_value());
+  EXPECT_NE(lab.Result()->scale, before);
+  EXPECT_DOUBLE_EQ(lab.Result()->scale, analysis::RunComparison(window.m, {}).scale);
+}
+
+// View > Scheme Lab (Ctrl+L) opens the lab on the main window's string;
+// View > Show Exact Solution switches the red curve, and the status line
+// shows its largest error while it is on.
+TEST(LabMenuTest, ViewMenuOpensTheLabAndSwitchesTheExactCurve) {
+  test::FreshSettings();
+  test::ScriptedPlatform scripted;
+  DesktopWindow desktop{scripted};
+  desktop.show();
+  QApplication::setActiveWindow(&desktop);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&desktop));
+
+  QTest::keyClick(desktop.Form().txtNGridCells, Qt::Key_L, Qt::ControlModifier);
+  LabWindow* lab = desktop.Form().findChild<LabWindow*>();
+  ASSERT_NE(lab, nullptr);
+  EXPECT_TRUE(lab->isVisible());
+  ASSERT_TRUE(lab->Running() || lab->Result().has_value());
+  lab->close();
+  EXPECT_FALSE(lab->Running());
+
+  auto* status = desktop.findChild<StatusLine*>();
+  ASSERT_NE(status, nullptr);
+  QAction* exact = desktop.Action("actExactSolution");
+  ASSERT_NE(exact, nullptr);
+  exact->setChecked(true);
+  EXPECT_TRUE(desktop.Form().ExactCurveShown());
+  desktop.Form().cmdBegin_Click();
+  desktop.Form().tmrMetronome_Timer();
+  EXPECT_TRUE(status->ExactErrorText().startsWith(QStringLiteral("largest error")));
+  exact->setChecked(false);
+  EXPECT_FALSE(desktop.Form().ExactCurveShown());
+  EXPECT_TRUE(status->ExactErrorText().isEmpty());
+}
+
+// Pictures of the lab for looking at, written only when TONVALE_LAB_PNG
+// names a folder: at start-up, after scheme 1 blew up, with a density step,
+// and at Courant factor 1.2.
+TEST_F(LabTest, GrabbedLab) {
+  const QString folder = qEnvironmentVariable("TONVALE_LAB_PNG");
+  if (folder.isEmpty()) GTEST_SKIP() << "TONVALE_LAB_PNG names no folder";
+  auto grab = [&](LabWindow& lab, int tab, const QString& name) {
+    lab.tabs->setCurrentIndex(tab);
+    // The charts lay themselves out in later turns of the event loop.
+    QTest::qWait(100);
+    ASSERT_TRUE(lab.grab().save(folder + "/" + name + ".png"));
+    std::printf("%s\n", lab.explanation->text().toStdString().c_str());
+  };
+  {
+    LabWindow lab(window);
+    lab.show();
+    grab(lab, LabWindow::kDisplacement, "lab-start-up");
+    RunAndWait(lab);
+    lab.timeSlider->setValue(lab.timeSlider->maximum() / 8);
+    grab(lab, LabWindow::kDisplacement, "lab-run-displacement");
+    grab(lab, LabWindow::kError, "lab-blow-up-error");
+    grab(lab, LabWindow::kEnergy, "lab-blow-up-energy");
+    grab(lab, LabWindow::kModes, "lab-modes");
+  }
+  {
+    // Densities 1 up to cell 50, 4 from cell 51 to 100.
+    const int32_t n = window.m.NGridCells;
+    for (const auto& [cell, rho] : {std::pair{n / 2, 1.0}, {n / 2 + 1, 4.0}, {n - 1, 4.0}}) {
+      SetText(window.txtMSelected, std::to_string(cell));
+      SetText(window.txtDensity, FormatNumber(rho, "0.0"));
+      window.cmdSelect_Click();
+    }
+    LabWindow lab(window);
+    lab.show();
+    RunAndWait(lab);
+    lab.timeSlider->setValue(lab.timeSlider->maximum() / 5);
+    grab(lab, LabWindow::kDisplacement, "lab-density-step");
+    grab(lab, LabWindow::kEnergy, "lab-density-step-energy");
+  }
+  {
+    SetText(window.txtNGridCells, "100");
+    SetText(window.txtNGridCells, "101");
+    LabWindow lab(window);
+    lab.show();
+    lab.courantBox->setValue(1.2);
+    RunAndWait(lab);
+    lab.timeSlider->setValue(lab.timeSlider->maximum() / 10);
+    grab(lab, LabWindow::kDisplacement, "lab-courant-1.2");
+    grab(lab, LabWindow::kAmplification, "lab-courant-1.2-amplification");
+    grab(lab, LabWindow::kError, "lab-courant-1.2-error");
+  }
+}
+
+}  // namespace
+}  // namespace tonvale
