@@ -202,6 +202,10 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   void ShowLowerLimit(ProfilePlot plot, const std::string& text) override;
   void ShowUpperLimit(ProfilePlot plot, const std::string& text) override;
 
+  // While a long export is written, timer ticks wait, so that the file
+  // holds one state of the run.
+  void SetSavingFile(bool saving) { savingFile_ = saving; }
+
  protected:
   bool event(QEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
