@@ -86,8 +86,8 @@ SaveResult SaveCurrentProfilesCsv(const std::filesystem::path& path, const Strin
 // The header of the selected-cell table.
 inline constexpr std::string_view kSelectedCellsHeader = "cell,displacement,density,velocity";
 
-// The selected cells in the order they were selected, each with the values
-// the editor gave it. No selected cell gives the header alone.
+// The selected cells as the list holds them, along the string, each with
+// the values the editor gave it. No selected cell gives the header alone.
 bool WriteSelectedCellsCsv(const StringModel& m, TextSink& sink);
 SaveResult SaveSelectedCellsCsv(const std::filesystem::path& path, const StringModel& m);
 
