@@ -195,8 +195,8 @@ bool WriteSelectedCellsCsv(const StringModel& m, TextSink& sink) {
   CsvWriter out(sink);
   out.Line(kSelectedCellsHeader);
   // The list's live entries are 1..NSelected; never past its end.
-  const int32_t last = std::min({m.NSelected, m.SelectedCells.hi(), m.SelectedY.hi(),
-                                 m.SelectedRho.hi(), m.SelectedVY.hi()});
+  const int32_t last = std::min(
+      {m.NSelected, m.SelectedCells.hi(), m.SelectedY.hi(), m.SelectedRho.hi(), m.SelectedVY.hi()});
   for (int32_t j = 1; j <= last; ++j) {
     out.Integer(m.SelectedCells[j]);
     out.Number(m.SelectedY[j]);

@@ -1,5 +1,7 @@
 #include "ui/exports.h"
 
+#include <qdrawutil.h>
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -9,8 +11,6 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QWidget>
-#include <qdrawutil.h>
-
 #include <algorithm>
 #include <charconv>
 #include <memory>
@@ -122,8 +122,9 @@ std::optional<int> ScaleFromText(const std::string& text) {
   const char* first = text.data();
   while (first != text.data() + text.size() && *first == ' ') ++first;
   const auto [end, ec] = std::from_chars(first, text.data() + text.size(), v);
-  if (ec != std::errc() || std::string_view(end, size_t(text.data() + text.size() - end))
-                                   .find_first_not_of(' ') != std::string_view::npos)
+  if (ec != std::errc() ||
+      std::string_view(end, size_t(text.data() + text.size() - end)).find_first_not_of(' ') !=
+          std::string_view::npos)
     return std::nullopt;
   if (v != 1 && v != 2 && v != 4) return std::nullopt;
   return v;
@@ -234,8 +235,8 @@ QByteArray PictureSvg(frmTonvale& w, PictureKind which) {
 
 std::string PictureCaption(frmTonvale& w) {
   const StringModel& m = w.m;
-  return m.TitleText + "\nTime " + TimeText(m.Time) + "   Scheme " +
-         IntText(m.NDifferenceScheme) + "   N = " + IntText(m.NGridCells);
+  return m.TitleText + "\nTime " + TimeText(m.Time) + "   Scheme " + IntText(m.NDifferenceScheme) +
+         "   N = " + IntText(m.NGridCells);
 }
 
 QByteArray PicturePdf(frmTonvale& w, PictureKind which) {
@@ -370,8 +371,7 @@ std::string ExportSelectedCellsCsv(frmTonvale& w) {
   const std::optional<std::filesystem::path> path = ChooseCsv(w);
   if (!path) return {};
   const BusyPointer busy(w.platform);
-  return Reported(w, SaveSelectedCellsCsv(*path, w.m),
-                  "Selected cells saved to " + path->string());
+  return Reported(w, SaveSelectedCellsCsv(*path, w.m), "Selected cells saved to " + path->string());
 }
 
 }  // namespace tonvale

@@ -32,8 +32,7 @@ QSize PictureSize(frmTonvale& w, PictureKind which);
 // Paints the picture on `painter`, whose units are the screen's pixels, from
 // the top-left corner. A raster picture is drawn on a grid of `grid` pixels
 // per screen pixel; a vector picture keeps each curve one path.
-void PaintPicture(frmTonvale& w, PictureKind which, QPainter& painter, bool vector,
-                  double grid);
+void PaintPicture(frmTonvale& w, PictureKind which, QPainter& painter, bool vector, double grid);
 
 // The picture as an image `scale` times the screen's size (1, 2 or 4).
 QImage PictureImage(frmTonvale& w, PictureKind which, int scale);

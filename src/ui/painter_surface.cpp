@@ -85,7 +85,10 @@ void PainterSurface::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (kind_ == Kind::Raster) {
     // Each line on its own, as the screen draws it; a one-pixel pen at
     // grid 1 covers the very pixels the screen's does.
-    painter_.drawLine(QLineF(from, to));
+    // A pen `grid` pixels wide covers the block of the screen's pixel when
+    // it runs through the block's middle.
+    const double middle = 0.5 - 0.5 / grid_;
+    painter_.drawLine(QLineF(from, to).translated(middle, middle));
     return;
   }
   if (run_.isEmpty() || run_.back() != from) {

@@ -13,8 +13,8 @@
 
 #include "model/run_control.h"
 #include "model/shape_editor.h"
-#include "support/run_view.h"
 #include "model/time_stepping.h"
+#include "support/run_view.h"
 
 namespace tonvale {
 namespace {
