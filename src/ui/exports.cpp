@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QShortcut>
 #include <QSvgGenerator>
 #include <QWidget>
 #include <algorithm>
@@ -372,6 +373,33 @@ std::string ExportSelectedCellsCsv(frmTonvale& w) {
   if (!path) return {};
   const BusyPointer busy(w.platform);
   return Reported(w, SaveSelectedCellsCsv(*path, w.m), "Selected cells saved to " + path->string());
+}
+
+void AddExportKeys(frmTonvale& w) {
+  struct Key {
+    const char* keys;
+    std::string (*run)(frmTonvale&);
+  };
+  static const Key kKeys[] = {
+      {"Ctrl+Shift+C", [](frmTonvale& f) { return CopyPicture(f); }},
+      {"Ctrl+Shift+P", [](frmTonvale& f) { return ExportPicture(f, PictureKind::Window); }},
+      {"Ctrl+Shift+1", [](frmTonvale& f) { return ExportPicture(f, PictureKind::Displacement); }},
+      {"Ctrl+Shift+2", [](frmTonvale& f) { return ExportPicture(f, PictureKind::Density); }},
+      {"Ctrl+Shift+3", [](frmTonvale& f) { return ExportPicture(f, PictureKind::Velocity); }},
+      {"Ctrl+Shift+4", [](frmTonvale& f) { return ExportPicture(f, PictureKind::SpaceTime); }},
+      {"Ctrl+Shift+D", ExportDataCsv},
+      {"Ctrl+Shift+R", ExportCurrentProfilesCsv},
+      {"Ctrl+Shift+L", ExportSelectedCellsCsv},
+  };
+  for (const Key& key : kKeys) {
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.keys)), &w);
+    shortcut->setContext(Qt::WindowShortcut);
+    const auto run = key.run;
+    QObject::connect(shortcut, &QShortcut::activated, &w, [&w, run] {
+      const std::string said = run(w);
+      if (said == kEmptyStoreExported) w.platform.ShowMessage(said);
+    });
+  }
 }
 
 }  // namespace tonvale

@@ -73,4 +73,13 @@ std::string ExportDataCsv(frmTonvale& w);
 std::string ExportCurrentProfilesCsv(frmTonvale& w);
 std::string ExportSelectedCellsCsv(frmTonvale& w);
 
+// The keys of the exports on the window, until they stand in a File menu:
+// Ctrl+Shift+C Copy Picture; Ctrl+Shift+P Export Picture of the whole
+// window, Ctrl+Shift+1 to 4 of the displacement, density, velocity or
+// space-time plot; Ctrl+Shift+D Export Data as CSV, Ctrl+Shift+R Export
+// Current Profiles as CSV, Ctrl+Shift+L Export Selected Cells as CSV.
+// What an export has to say (an empty store, say) is shown in a message
+// box until there is a status line to show it in.
+void AddExportKeys(frmTonvale& w);
+
 }  // namespace tonvale

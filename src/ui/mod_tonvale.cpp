@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "ui/exports.h"
 #include "ui/frm_tonvale.h"
 #include "ui/qt_platform.h"
 
@@ -19,6 +20,7 @@ int Main(int argc, char** argv, const std::optional<std::string>& setupFile) {
   QtPlatform platform;
   frmTonvale window(platform);
   platform.SetDialogParent(&window);
+  AddExportKeys(window);
   window.show();
   if (setupFile) window.ReadSetupFrom(*setupFile);
   return app.exec();

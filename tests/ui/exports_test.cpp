@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTest>
 #include <QXmlStreamReader>
 #include <filesystem>
 #include <fstream>
@@ -341,6 +342,19 @@ TEST_F(ExportsTest, AnExportThatCannotBeWrittenIsReportedAndTheOldFileStays) {
         << platform.Shown().back().text;
     EXPECT_EQ(test::FileContents(notAFolder), "old data");
   }
+}
+
+// Until the File menu holds them, the exports have keys on the window.
+TEST_F(ExportsTest, TheKeysOnTheWindowRunTheExports) {
+  AddExportKeys(window);
+  window.activateWindow();
+  QCoreApplication::processEvents();
+  platform.QueueFile((folder / "keyed.csv").string());
+  QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(fs::exists(folder / "keyed.csv"));
+  platform.QueueFile((folder / "keyed.svg").string());
+  QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(fs::exists(folder / "keyed.svg"));
 }
 
 }  // namespace
