@@ -31,6 +31,9 @@ namespace {
 
 constexpr const char* kPictureFilter =
     "PNG Image (*.png)|*.png|SVG Image (*.svg)|*.svg|PDF Document (*.pdf)|*.pdf";
+// A light compression: the pictures are mostly flat colour, and the heavier
+// levels take several times as long for a few per cent.
+constexpr int kPngQuality = 80;
 constexpr const char* kCsvFilter = "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
 
 PictureSurface* SurfaceOf(const frmTonvale& w, PictureKind which) {
@@ -211,7 +214,7 @@ QByteArray PicturePng(frmTonvale& w, PictureKind which, int scale) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  PictureImage(w, which, scale).save(&buffer, "PNG");
+  PictureImage(w, which, scale).save(&buffer, "PNG", kPngQuality);
   return bytes;
 }
 
@@ -333,7 +336,7 @@ std::string CopyPicture(frmTonvale& w) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
+  image.save(&buffer, "PNG", kPngQuality);
   data->setData(QStringLiteral("image/png"), png);
   data->setImageData(image);
   QGuiApplication::clipboard()->setMimeData(data.release());
