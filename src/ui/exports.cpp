@@ -239,7 +239,7 @@ QByteArray PictureSvg(frmTonvale& w, PictureKind which) {
 
 std::string PictureCaption(frmTonvale& w) {
   const StringModel& m = w.m;
-  return m.TitleText + "\nTime " + TimeText(m.Time) + "   Scheme " + IntText(m.NDifferenceScheme) +
+  return m.TitleText + "\n" + TimeText(m.Time) + "   Scheme " + IntText(m.NDifferenceScheme) +
          "   N = " + IntText(m.NGridCells);
 }
 

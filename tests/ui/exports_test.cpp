@@ -226,7 +226,16 @@ TEST_F(ExportsTest, ThePdfIsOneA4LandscapePage) {
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 842.000000 595.000000]"))
         << pdf.left(3000).toStdString();
   }
-  EXPECT_EQ(PictureCaption(window), "Ada, 13.12.2026, modes\nTime " + TimeText(window.m.Time) +
+  if (qEnvironmentVariableIsSet("TONVALE_EXPORTS_LOOK")) {
+    SavePicture("/tmp/exports-look-window.pdf", window, PictureKind::Window, PictureFormat::Pdf, 1);
+    SavePicture("/tmp/exports-look-window.svg", window, PictureKind::Window, PictureFormat::Svg, 1);
+    SavePicture("/tmp/exports-look-window-2x.png", window, PictureKind::Window, PictureFormat::Png,
+                2);
+    SaveSnapshotsCsv("/tmp/exports-look-data.csv", window.m);
+    SaveCurrentProfilesCsv("/tmp/exports-look-profiles.csv", window.m);
+    SaveSelectedCellsCsv("/tmp/exports-look-cells.csv", window.m);
+  }
+  EXPECT_EQ(PictureCaption(window), "Ada, 13.12.2026, modes\n" + TimeText(window.m.Time) +
                                         "   Scheme " + IntText(window.m.NDifferenceScheme) +
                                         "   N = " + IntText(window.m.NGridCells));
 }
