@@ -1,5 +1,6 @@
 #include "files/csv_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -151,8 +152,63 @@ bool WriteSnapshotsCsv(const StringModel& m, TextSink& sink) {
   return out.Finish();
 }
 
-SaveResult SaveSnapshotsCsv(const std::filesystem::path& path, const StringModel& m) {
-  return SaveTextFile(path, [&m](TextSink& sink) { return WriteSnapshotsCsv(m, sink); });
+int64_t SnapshotsCsvBytesEstimate(const StringModel& m) {
+  if (StoreEmptied(m)) return int64_t(kSnapshotHeader.size()) + 1;
+  int64_t snapshots = 0;
+  while (snapshots < m.NStoredStates && snapshots < kStoredTimeEntries &&
+         SnapshotInStore(m, int32_t(snapshots)))
+    ++snapshots;
+  // A row holds the snapshot, its time, the cell, x and three values: about
+  // 75 characters with the shortest texts of singles and doubles.
+  return int64_t(kSnapshotHeader.size()) + 1 + snapshots * (int64_t(m.NGridCells) + 2) * 75;
+}
+
+SaveResult SaveSnapshotsCsv(const std::filesystem::path& path, const StringModel& m,
+                            const SaveProgress& progress) {
+  return SaveTextFile(
+      path, [&m](TextSink& sink) { return WriteSnapshotsCsv(m, sink); },
+      progress ? SnapshotsCsvBytesEstimate(m) : 0, progress);
+}
+
+bool WriteCurrentProfilesCsv(const StringModel& m, TextSink& sink) {
+  CsvWriter out(sink);
+  out.Line(kSnapshotHeader);
+  const std::string time = NumberText(m.Time);
+  for (int32_t i = 0; i <= m.NGridCells + 1; ++i) {
+    out.Empty();
+    out.Verbatim(time);
+    out.Integer(i);
+    out.Number(m.X[i]);
+    out.Number(m.Y[i]);
+    out.Number(m.Rho[i]);
+    out.Number(m.VY[i]);
+    out.EndRow();
+  }
+  return out.Finish();
+}
+
+SaveResult SaveCurrentProfilesCsv(const std::filesystem::path& path, const StringModel& m) {
+  return SaveTextFile(path, [&m](TextSink& sink) { return WriteCurrentProfilesCsv(m, sink); });
+}
+
+bool WriteSelectedCellsCsv(const StringModel& m, TextSink& sink) {
+  CsvWriter out(sink);
+  out.Line(kSelectedCellsHeader);
+  // The list's live entries are 1..NSelected; never past its end.
+  const int32_t last = std::min(
+      {m.NSelected, m.SelectedCells.hi(), m.SelectedY.hi(), m.SelectedRho.hi(), m.SelectedVY.hi()});
+  for (int32_t j = 1; j <= last; ++j) {
+    out.Integer(m.SelectedCells[j]);
+    out.Number(m.SelectedY[j]);
+    out.Number(m.SelectedRho[j]);
+    out.Number(m.SelectedVY[j]);
+    out.EndRow();
+  }
+  return out.Finish();
+}
+
+SaveResult SaveSelectedCellsCsv(const std::filesystem::path& path, const StringModel& m) {
+  return SaveTextFile(path, [&m](TextSink& sink) { return WriteSelectedCellsCsv(m, sink); });
 }
 
 }  // namespace tonvale

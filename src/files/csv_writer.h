@@ -69,7 +69,26 @@ inline constexpr std::string_view kSnapshotHeader =
 // widened exactly. An empty store gives the header alone.
 bool WriteSnapshotsCsv(const StringModel& m, TextSink& sink);
 
-// Writes the snapshot table by way of a temporary file.
-SaveResult SaveSnapshotsCsv(const std::filesystem::path& path, const StringModel& m);
+// About how many bytes the snapshot table of the store takes; for the
+// progress of a long save.
+int64_t SnapshotsCsvBytesEstimate(const StringModel& m);
+
+// Writes the snapshot table by way of a temporary file, telling `progress`
+// (when given) how far it has come.
+SaveResult SaveSnapshotsCsv(const std::filesystem::path& path, const StringModel& m,
+                            const SaveProgress& progress = nullptr);
+
+// The profiles on display in the snapshot table's columns: one row per cell
+// 0..N+1 with the snapshot field empty and the time of the string, Time.
+bool WriteCurrentProfilesCsv(const StringModel& m, TextSink& sink);
+SaveResult SaveCurrentProfilesCsv(const std::filesystem::path& path, const StringModel& m);
+
+// The header of the selected-cell table.
+inline constexpr std::string_view kSelectedCellsHeader = "cell,displacement,density,velocity";
+
+// The selected cells as the list holds them, along the string, each with
+// the values the editor gave it. No selected cell gives the header alone.
+bool WriteSelectedCellsCsv(const StringModel& m, TextSink& sink);
+SaveResult SaveSelectedCellsCsv(const std::filesystem::path& path, const StringModel& m);
 
 }  // namespace tonvale

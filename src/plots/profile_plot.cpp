@@ -124,8 +124,12 @@ void PlotAllStored(StringModel& m, ProfilePlot which, SnapshotProfiles profile, 
 
 }  // namespace
 
-void PaintProfilePlot(StringModel& m, ProfilePlot which, Surface& surface, PlotFields& fields) {
+void DrawProfilePlot(const StringModel& m, ProfilePlot which, Surface& surface) {
   DrawProfile(m, DataOf(m, which), surface);
+}
+
+void PaintProfilePlot(StringModel& m, ProfilePlot which, Surface& surface, PlotFields& fields) {
+  DrawProfilePlot(m, which, surface);
   RefreshFields(m, which, fields);
 }
 

@@ -15,6 +15,11 @@ namespace tonvale {
 // shows the plot's limits through `fields`.
 void PaintProfilePlot(StringModel& m, ProfilePlot which, Surface& surface, PlotFields& fields);
 
+// The drawing of PaintProfilePlot alone: the curve and the markers of
+// `which` on `surface`, nothing else touched. A picture of the plot for
+// another surface (a file, the clipboard) is drawn with it.
+void DrawProfilePlot(const StringModel& m, ProfilePlot which, Surface& surface);
+
 // Every snapshot held in the store, one after the other on the same surface
 // without clearing; afterwards Y (or VY) holds the last of them.
 void PlotAllStoredDisplacements(StringModel& m, Surface& displacementSurface, PlotFields& fields);

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include "ui/accessibility.h"
+#include "ui/exports.h"
 #include "ui/frm_tonvale.h"
 #include "ui/high_contrast.h"
 #include "ui/keyboard.h"
@@ -89,7 +90,8 @@ QAction* DesktopWindow::AddButtonAction(QMenu* menu, const char* name, const QSt
   QAction* action = menu->addAction(text);
   action->setObjectName(QString::fromUtf8(name));
   action->setShortcut(shortcut);
-  connect(action, &QAction::triggered, form_, [this, handler] { (form_->*handler)(); });
+  frmTonvale* form = form_;
+  connect(action, &QAction::triggered, form, [form, handler] { (form->*handler)(); });
   return action;
 }
 
@@ -101,6 +103,37 @@ void DesktopWindow::CreateMenus() {
                   &frmTonvale::cmdWriteSetUp_Click);
   AddButtonAction(file, "actWritePlotFile", tr("Write &Plot File…"),
                   QKeySequence(tr("Ctrl+Shift+S")), &frmTonvale::cmdWritePlotFile_Click);
+  file->addSeparator();
+  // Exports: what they have to say goes to the status line.
+  auto addExport = [this](QMenu* menu, const char* name, const QString& text,
+                          const QKeySequence& keys, std::string (*run)(frmTonvale&)) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, [this, run] {
+      const std::string said = run(*form_);
+      if (!said.empty()) status_->showMessage(QString::fromStdString(said), 8000);
+    });
+  };
+  QMenu* picture = file->addMenu(tr("Export &Picture"));
+  picture->setObjectName(QStringLiteral("menuExportPicture"));
+  addExport(picture, "actExportWindow", tr("&Whole Window…"), QKeySequence(),
+            [](frmTonvale& f) { return ExportPicture(f, PictureKind::Window); });
+  addExport(picture, "actExportDisplacement", tr("&Displacement…"), QKeySequence(),
+            [](frmTonvale& f) { return ExportPicture(f, PictureKind::Displacement); });
+  addExport(picture, "actExportDensity", tr("De&nsity…"), QKeySequence(),
+            [](frmTonvale& f) { return ExportPicture(f, PictureKind::Density); });
+  addExport(picture, "actExportVelocity", tr("&Velocity…"), QKeySequence(),
+            [](frmTonvale& f) { return ExportPicture(f, PictureKind::Velocity); });
+  addExport(picture, "actExportSpaceTime", tr("&Space-Time…"), QKeySequence(),
+            [](frmTonvale& f) { return ExportPicture(f, PictureKind::SpaceTime); });
+  addExport(file, "actCopyPicture", tr("&Copy Picture"), QKeySequence(tr("Ctrl+Shift+C")),
+            &CopyPicture);
+  addExport(file, "actExportData", tr("Export &Data as CSV…"), QKeySequence(), &ExportDataCsv);
+  addExport(file, "actExportProfiles", tr("Export C&urrent Profiles as CSV…"), QKeySequence(),
+            &ExportCurrentProfilesCsv);
+  addExport(file, "actExportSelected", tr("Export Se&lected Cells as CSV…"), QKeySequence(),
+            &ExportSelectedCellsCsv);
   file->addSeparator();
   recentMenu_ = file->addMenu(tr("Open R&ecent"));
   recentMenu_->setObjectName(QStringLiteral("menuRecent"));

@@ -221,6 +221,9 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   void ShowLowerLimit(ProfilePlot plot, const std::string& text) override;
   void ShowUpperLimit(ProfilePlot plot, const std::string& text) override;
 
+  // While a long export is written, timer ticks wait, so that the file
+  // holds one state of the run.
+  void SetSavingFile(bool saving) { savingFile_ = saving; }
  signals:
   // A setup file was read and applied, or written: the desktop keeps it
   // among the recent files.

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "model/run_control.h"
+#include "model/shape_editor.h"
 #include "model/time_stepping.h"
 #include "support/run_view.h"
 
@@ -28,6 +29,11 @@ std::vector<std::vector<std::string>> Rows(const std::string& text) {
     rows.push_back(fields);
   }
   return rows;
+}
+
+std::string NumberText(double v) {
+  char buf[40];
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
 double Number(const std::string& text) {
@@ -90,6 +96,81 @@ TEST(CsvWriter, SnapshotsReadBackAsTheStoreHoldsThem) {
         ASSERT_EQ(Number(f[5]), static_cast<double>(c.m.StoredRho[i]));
         ASSERT_EQ(Number(f[6]), static_cast<double>(c.m.StoredVY[k * (n + 2) + i]));
       }
+    }
+  }
+}
+
+// The profiles on display: one row per cell with the snapshot field empty
+// and the string's time; the selected cells in the order of selection. A
+// table of grids, with and without selected cells.
+TEST(CsvWriter, CurrentProfilesAndSelectedCellsReadBackAsTheModelHoldsThem) {
+  struct Case {
+    const char* name;
+    int32_t n;
+    std::vector<int32_t> cells;  // selected, in this order
+    int32_t snapshots;           // run until the store holds this many
+  };
+  const Case cases[] = {
+      {"N=1, no cell", 1, {}, 0},
+      {"N=7, three cells out of order", 7, {5, 2, 7}, 0},
+      {"N=501 after a run", 501, {250}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StringModel m;
+    m.NGridCells = c.n;
+    LoadModel(m);
+    test::RunView view(m);
+    double y = 0.125;
+    for (int32_t cell : c.cells) {
+      ASSERT_TRUE(SelectCell(m, view, cell, y, 1.0 + y, -y));
+      y *= -3;
+    }
+    if (c.snapshots > 0) {
+      BeginRun(m);
+      for (int tick = 0; tick < 100000 && m.Paused == 0 && m.NStoredStates < c.snapshots; ++tick)
+        AdvanceTick(m, view);
+    }
+
+    StringSink profiles;
+    ASSERT_TRUE(WriteCurrentProfilesCsv(m, profiles));
+    const auto rows = Rows(profiles.text());
+    ASSERT_EQ(rows.size(), 1u + static_cast<size_t>(c.n + 2));
+    EXPECT_EQ(profiles.text().substr(0, kSnapshotHeader.size() + 1),
+              std::string(kSnapshotHeader) + "\n");
+    for (int32_t i = 0; i <= c.n + 1; ++i) {
+      const auto& f = rows[static_cast<size_t>(i) + 1];
+      ASSERT_EQ(f.size(), 7u) << i;
+      EXPECT_EQ(f[0], "");
+      EXPECT_EQ(Number(f[1]), m.Time);
+      EXPECT_EQ(f[2], std::to_string(i));
+      EXPECT_EQ(Number(f[3]), m.X[i]);
+      EXPECT_EQ(Number(f[4]), m.Y[i]);
+      EXPECT_EQ(Number(f[5]), m.Rho[i]);
+      EXPECT_EQ(Number(f[6]), m.VY[i]);
+    }
+
+    StringSink selected;
+    ASSERT_TRUE(WriteSelectedCellsCsv(m, selected));
+    const auto cellRows = Rows(selected.text());
+    ASSERT_EQ(cellRows.size(), 1u + static_cast<size_t>(m.NSelected));
+    EXPECT_EQ(selected.text().substr(0, kSelectedCellsHeader.size() + 1),
+              std::string(kSelectedCellsHeader) + "\n");
+    for (int32_t e = 1; e <= m.NSelected; ++e) {
+      const auto& f = cellRows[static_cast<size_t>(e)];
+      ASSERT_EQ(f.size(), 4u);
+      EXPECT_EQ(f[0], std::to_string(m.SelectedCells[e]));
+      EXPECT_EQ(Number(f[1]), m.SelectedY[e]);
+      EXPECT_EQ(Number(f[2]), m.SelectedRho[e]);
+      EXPECT_EQ(Number(f[3]), m.SelectedVY[e]);
+    }
+    // Each cell the editor selected is there with the values it was given.
+    double given = 0.125;
+    for (int32_t cell : c.cells) {
+      const std::string row = std::to_string(cell) + "," + NumberText(given) + "," +
+                              NumberText(1.0 + given) + "," + NumberText(-given) + "\n";
+      EXPECT_NE(selected.text().find("\n" + row), std::string::npos) << row;
+      given *= -3;
     }
   }
 }

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "support/temp_folder.h"
 #include "ui/common_dialog.h"
 #include "ui/qt_app.h"
 #include "ui/qt_platform.h"
@@ -253,7 +254,8 @@ TEST_F(QtPlatformTest, SaveUnderTheTextFilterAddsTxtToANameWithoutSuffix) {
       {"plot", 2, "plot.txt"}, {"plot.txt", 2, "plot.txt"},       {"plot.dat", 2, "plot.dat"},
       {"plot", 1, "plot"},     {"v1.2/plot", 2, "v1.2/plot.txt"}, {".hidden", 2, ".hidden"},
   };
-  const QDir folder(QDir::temp().filePath("tonvale_suffix_test"));
+  const test::TempFolder scratch("suffix");
+  const QDir folder(QString::fromStdString(scratch.path().string()));
   ASSERT_TRUE(folder.mkpath(QStringLiteral("v1.2")));
   for (const Case& c : cases) {
     AnswerNextBox([&](QWidget* widget) {
@@ -266,7 +268,6 @@ TEST_F(QtPlatformTest, SaveUnderTheTextFilterAddsTxtToANameWithoutSuffix) {
         FileDialogMode::Save, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt", c.filterIndex, "");
     EXPECT_EQ(saved, folder.filePath(QString::fromUtf8(c.saved)).toStdString()) << c.typed;
   }
-  QDir(folder).removeRecursively();
 }
 
 TEST(FilterSuffix, IsTheExtensionOfAFilterOfOnePattern) {

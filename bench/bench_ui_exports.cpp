@@ -1,0 +1,133 @@
+// The exports: the data table of the largest store (5001 cells, 2002
+// snapshots, about ten million rows) streamed through the CSV writer, and a
+// picture of the whole window as a PNG at twice the screen's scale and as a
+// PDF page.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <cmath>
+
+#include "files/csv_writer.h"
+#include "model/snapshot_store.h"
+#include "model/string_model.h"
+#include "ui/exports.h"
+#include "ui/frm_tonvale.h"
+#include "ui/platform.h"
+
+namespace {
+
+using namespace tonvale;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_ui_exports";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+class CountingSink final : public TextSink {
+ public:
+  bool Write(std::string_view text) override {
+    bytes += text.size();
+    return true;
+  }
+  std::size_t bytes = 0;
+};
+
+// The largest store: 5001 cells and 2002 snapshots with varied values.
+StringModel& LargestStore() {
+  static StringModel m = [] {
+    StringModel model;
+    model.NGridCells = 5001;
+    model.NPlotsPerPeriod = 1000;
+    model.Periods = 2.002;
+    LoadModel(model);
+    OpenStore(model);
+    // As many snapshots as the store has slots for, at most 2002.
+    int32_t snapshots = 0;
+    while (snapshots < kStoredTimeEntries && (snapshots + 1) * 5003 - 1 <= model.StoredY.hi())
+      ++snapshots;
+    for (int32_t k = 0; k < snapshots; ++k) {
+      for (int32_t i = 0; i <= 5002; ++i) {
+        const int32_t e = k * 5003 + i;
+        model.StoredY[e] = static_cast<float>(0.01 * std::sin(0.001 * i + 0.1 * k));
+        model.StoredVY[e] = static_cast<float>(-0.0314 * std::cos(0.001 * i + 0.1 * k));
+      }
+      model.StoredTime[k] = 0.001 * k;
+    }
+    model.NStoredStates = snapshots;
+    return model;
+  }();
+  return m;
+}
+
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Memory stays flat: the peak grows by no more than the writer's buffer.
+void BM_DataCsvLargestStore(benchmark::State& state) {
+  const StringModel& m = LargestStore();
+  const long before = PeakKilobytes();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    CountingSink sink;
+    benchmark::DoNotOptimize(WriteSnapshotsCsv(m, sink));
+    bytes = sink.bytes;
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["snapshots"] = m.NStoredStates;
+  state.counters["peak_growth_kB"] = static_cast<double>(PeakKilobytes() - before);
+}
+BENCHMARK(BM_DataCsvLargestStore)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+class QuietPlatform final : public Platform {
+ public:
+  void ShowMessage(const std::string&) override {}
+  std::string AskText(const std::string&, const std::string&, const std::string& answer,
+                      std::optional<ScreenTwips>) override {
+    return answer;
+  }
+  std::optional<std::string> ChooseFile(FileDialogMode, const std::string&, int32_t) override {
+    return std::nullopt;
+  }
+};
+
+// The window of a default run that has stored a few snapshots, shown.
+frmTonvale& Window() {
+  App();
+  static QuietPlatform platform;
+  static frmTonvale* window = [] {
+    auto* w = new frmTonvale(platform);
+    w->show();
+    w->cmdBegin_Click();
+    w->SetMetronomeInterval(0);
+    for (int tick = 0; tick < 100000 && w->m.NStoredStates < 20; ++tick) w->tmrMetronome_Timer();
+    w->cmdPause_Click();
+    QCoreApplication::processEvents();
+    return w;
+  }();
+  return *window;
+}
+
+void BM_WindowPng2x(benchmark::State& state) {
+  frmTonvale& w = Window();
+  for (auto _ : state) benchmark::DoNotOptimize(PicturePng(w, PictureKind::Window, 2).size());
+}
+BENCHMARK(BM_WindowPng2x)->Unit(benchmark::kMillisecond);
+
+void BM_WindowPdf(benchmark::State& state) {
+  frmTonvale& w = Window();
+  for (auto _ : state) benchmark::DoNotOptimize(PicturePdf(w, PictureKind::Window).size());
+}
+BENCHMARK(BM_WindowPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,381 @@
+#include "ui/exports.h"
+
+#include <qdrawutil.h>
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QShortcut>
+#include <QSvgGenerator>
+#include <QWidget>
+#include <algorithm>
+#include <charconv>
+#include <memory>
+#include <optional>
+
+#include "files/csv_writer.h"
+#include "model/numbers.h"
+#include "model/snapshot_store.h"
+#include "plots/profile_plot.h"
+#include "plots/space_time.h"
+#include "ui/frm_tonvale.h"
+#include "ui/painter_surface.h"
+#include "ui/picture_surface.h"
+
+namespace tonvale {
+namespace {
+
+constexpr const char* kPictureFilter =
+    "PNG Image (*.png)|*.png|SVG Image (*.svg)|*.svg|PDF Document (*.pdf)|*.pdf";
+// A light compression: the pictures are mostly flat colour, and the heavier
+// levels take several times as long for a few per cent.
+constexpr int kPngQuality = 80;
+constexpr const char* kCsvFilter = "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
+
+PictureSurface* SurfaceOf(const frmTonvale& w, PictureKind which) {
+  switch (which) {
+    case PictureKind::Displacement:
+      return w.pctDisplacementPlot;
+    case PictureKind::Density:
+      return w.pctDensityPlot;
+    case PictureKind::Velocity:
+      return w.pctVelocityPlot;
+    case PictureKind::SpaceTime:
+      return w.pctSpaceTime;
+    case PictureKind::Window:
+      break;
+  }
+  return nullptr;
+}
+
+PictureKind KindOf(const frmTonvale& w, const PictureSurface* s) {
+  if (s == w.pctDisplacementPlot) return PictureKind::Displacement;
+  if (s == w.pctDensityPlot) return PictureKind::Density;
+  if (s == w.pctVelocityPlot) return PictureKind::Velocity;
+  return PictureKind::SpaceTime;
+}
+
+// Whether the screen's surface shows anything but its background: a plot
+// cleared on the screen (Clear Plots, or the space-time picture before the
+// end of a run) is exported cleared too.
+bool ShowsDrawing(const PictureSurface& s) {
+  const QImage& image = s.Image();
+  const QRgb back = s.BackColour().rgb() | 0xff000000u;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if ((line[x] | 0xff000000u) != back) return true;
+  }
+  return false;
+}
+
+// The plot of one surface, drawn anew from the model on `painter` at the
+// top-left corner of the drawing area.
+void PaintPlot(const frmTonvale& w, const PictureSurface& s, PictureKind which, QPainter& painter,
+               bool vector, double grid) {
+  PainterSurface out(painter, vector ? PainterSurface::Kind::Vector : PainterSurface::Kind::Raster,
+                     grid, s.Scale(), s.InnerWidth(), s.InnerHeight(), s.BackColour(),
+                     s.ForeColour());
+  out.Clear();
+  if (!ShowsDrawing(s)) return;
+  switch (which) {
+    case PictureKind::Displacement:
+      DrawProfilePlot(w.m, ProfilePlot::Displacement, out);
+      break;
+    case PictureKind::Density:
+      DrawProfilePlot(w.m, ProfilePlot::Density, out);
+      break;
+    case PictureKind::Velocity:
+      DrawProfilePlot(w.m, ProfilePlot::Velocity, out);
+      break;
+    case PictureKind::SpaceTime:
+      PaintSpaceTime(w.m, out);
+      break;
+    case PictureKind::Window:
+      break;
+  }
+}
+
+// The whole client area: the window's own background, then every control
+// as Qt paints it, the picture surfaces' frames, and their plots drawn anew.
+void PaintWindow(frmTonvale& w, QPainter& painter, bool vector, double grid) {
+  w.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isHidden()) continue;
+    auto* surface = qobject_cast<PictureSurface*>(child);
+    if (surface == nullptr) {
+      child->render(&painter, child->pos(), QRegion(),
+                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+      continue;
+    }
+    painter.save();
+    painter.translate(surface->pos());
+    qDrawWinPanel(&painter, QRect(QPoint(), surface->size()), surface->palette(), true);
+    painter.translate(surface->contentsRect().topLeft());
+    PaintPlot(w, *surface, KindOf(w, surface), painter, vector, grid);
+    painter.restore();
+  }
+}
+
+std::optional<int> ScaleFromText(const std::string& text) {
+  int v = 0;
+  const char* first = text.data();
+  while (first != text.data() + text.size() && *first == ' ') ++first;
+  const auto [end, ec] = std::from_chars(first, text.data() + text.size(), v);
+  if (ec != std::errc() ||
+      std::string_view(end, size_t(text.data() + text.size() - end)).find_first_not_of(' ') !=
+          std::string_view::npos)
+    return std::nullopt;
+  if (v != 1 && v != 2 && v != 4) return std::nullopt;
+  return v;
+}
+
+// A name without a suffix gets the one of its format.
+std::filesystem::path WithSuffix(std::filesystem::path path, const char* suffix) {
+  if (!path.has_extension()) path += suffix;
+  return path;
+}
+
+SaveResult SaveBytes(const std::filesystem::path& path, const QByteArray& bytes) {
+  return SaveTextFile(path, [&bytes](TextSink& sink) {
+    return sink.Write(std::string_view(bytes.constData(), size_t(bytes.size())));
+  });
+}
+
+// The busy pointer for as long as the object lives.
+class BusyPointer {
+ public:
+  explicit BusyPointer(Platform& platform) : platform_(platform) { platform_.SetBusy(true); }
+  ~BusyPointer() { platform_.SetBusy(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  Platform& platform_;
+};
+
+std::optional<std::filesystem::path> ChooseCsv(frmTonvale& w, const std::string& title) {
+  const std::optional<std::string> name =
+      w.platform.ChooseFile(FileDialogMode::Save, kCsvFilter, 1, title);
+  if (!name || name->empty()) return std::nullopt;
+  return WithSuffix(std::filesystem::path(*name), ".csv");
+}
+
+// Reports a failed save as the other saves do; the text for the status
+// line when it was saved.
+std::string Reported(frmTonvale& w, const SaveResult& saved, const std::string& done) {
+  if (saved.Saved) return done;
+  if (!saved.Cancelled) w.platform.ShowMessage(saved.Message);
+  return {};
+}
+
+bool StoreHoldsSnapshots(const StringModel& m) {
+  return !StoreEmptied(m) && m.NStoredStates > 0 && SnapshotInStore(m, 0);
+}
+
+}  // namespace
+
+QSize PictureSize(frmTonvale& w, PictureKind which) {
+  const PictureSurface* s = SurfaceOf(w, which);
+  if (s == nullptr) return w.size();
+  return QSize(TwipsToPixels(s->InnerWidth(), s->Scale().x),
+               TwipsToPixels(s->InnerHeight(), s->Scale().y));
+}
+
+void PaintPicture(frmTonvale& w, PictureKind which, QPainter& painter, bool vector, double grid) {
+  const PictureSurface* s = SurfaceOf(w, which);
+  if (s == nullptr) {
+    PaintWindow(w, painter, vector, grid);
+    return;
+  }
+  PaintPlot(w, *s, which, painter, vector, grid);
+}
+
+QImage PictureImage(frmTonvale& w, PictureKind which, int scale) {
+  const QSize size = PictureSize(w, which);
+  QImage image(size * scale, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  // The screen's resolution times the scale, so that the picture prints at
+  // the size the window has on the screen.
+  image.setDotsPerMeterX(int(std::lround(w.logicalDpiX() * scale / 0.0254)));
+  image.setDotsPerMeterY(int(std::lround(w.logicalDpiY() * scale / 0.0254)));
+  if (image.isNull()) return image;
+  QPainter painter(&image);
+  painter.scale(scale, scale);
+  PaintPicture(w, which, painter, false, scale);
+  return image;
+}
+
+QByteArray PicturePng(frmTonvale& w, PictureKind which, int scale) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  PictureImage(w, which, scale).save(&buffer, "PNG", kPngQuality);
+  return bytes;
+}
+
+QByteArray PictureSvg(frmTonvale& w, PictureKind which) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const QSize size = PictureSize(w, which);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(), size));
+  // Text of the controls keeps the size it has on the screen.
+  svg.setResolution(w.logicalDpiX());
+  svg.setTitle(QStringLiteral("Tonvale"));
+  svg.setDescription(QString::fromStdString(PictureCaption(w)));
+  QPainter painter(&svg);
+  PaintPicture(w, which, painter, true, 1.0);
+  painter.end();
+  return bytes;
+}
+
+std::string PictureCaption(frmTonvale& w) {
+  const StringModel& m = w.m;
+  return m.TitleText + "\n" + TimeText(m.Time) + "   Scheme " + IntText(m.NDifferenceScheme) +
+         "   N = " + IntText(m.NGridCells);
+}
+
+QByteArray PicturePdf(frmTonvale& w, PictureKind which) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
+  pdf.setPageSize(QPageSize(QPageSize::A4));
+  pdf.setPageOrientation(QPageLayout::Landscape);
+  pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+  // One unit of the page is one pixel of the screen, so the controls' text
+  // keeps its size against the picture.
+  pdf.setResolution(w.logicalDpiX());
+  pdf.setCreator(QStringLiteral("Tonvale"));
+  pdf.setTitle(QString::fromStdString(w.m.TitleText.empty() ? "Tonvale" : w.m.TitleText));
+  QPainter painter(&pdf);
+  const QRectF page(0, 0, pdf.width(), pdf.height());
+
+  QFont font = w.font();
+  font.setPointSizeF(10);
+  painter.setFont(font);
+  const QFontMetricsF metrics(font, &pdf);
+  const QString caption = QString::fromStdString(PictureCaption(w));
+  const QRectF captionBox =
+      painter.boundingRect(page, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+  painter.drawText(page, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+
+  const double gap = metrics.height();
+  const QRectF room(page.left(), captionBox.bottom() + gap, page.width(),
+                    std::max(1.0, page.bottom() - captionBox.bottom() - gap));
+  const QSizeF size = PictureSize(w, which);
+  if (!size.isEmpty()) {
+    const double s = std::min(room.width() / size.width(), room.height() / size.height());
+    painter.translate(room.left() + (room.width() - size.width() * s) / 2, room.top());
+    painter.scale(s, s);
+    PaintPicture(w, which, painter, true, 1.0);
+  }
+  painter.end();
+  return bytes;
+}
+
+PictureFormat FormatOfFileName(const std::filesystem::path& path) {
+  std::string ext = path.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+  if (ext == ".svg") return PictureFormat::Svg;
+  if (ext == ".pdf") return PictureFormat::Pdf;
+  return PictureFormat::Png;
+}
+
+SaveResult SavePicture(const std::filesystem::path& path, frmTonvale& w, PictureKind which,
+                       PictureFormat format, int scale) {
+  switch (format) {
+    case PictureFormat::Svg:
+      return SaveBytes(path, PictureSvg(w, which));
+    case PictureFormat::Pdf:
+      return SaveBytes(path, PicturePdf(w, which));
+    case PictureFormat::Png:
+      break;
+  }
+  return SaveBytes(path, PicturePng(w, which, scale));
+}
+
+std::string ExportPicture(frmTonvale& w, PictureKind which) {
+  const std::optional<std::string> name =
+      w.platform.ChooseFile(FileDialogMode::Save, kPictureFilter, 1, "Export Picture");
+  if (!name || name->empty()) return {};
+  const std::filesystem::path path = WithSuffix(std::filesystem::path(*name), ".png");
+  const PictureFormat format = FormatOfFileName(path);
+  int scale = 1;
+  if (format == PictureFormat::Png) {
+    const std::string answer = w.platform.AskText(
+        "Draw the picture at 1, 2 or 4 times the size of the screen:", "Export Picture", "2");
+    if (answer.empty()) return {};
+    const std::optional<int> chosen = ScaleFromText(answer);
+    if (!chosen) {
+      w.platform.ShowMessage("The picture can be drawn at 1, 2 or 4 times the size of the screen.");
+      return {};
+    }
+    scale = *chosen;
+  }
+  SaveResult saved;
+  {
+    const BusyPointer busy(w.platform);
+    saved = SavePicture(path, w, which, format, scale);
+  }
+  return Reported(w, saved, "Picture saved to " + path.string());
+}
+
+std::string CopyPicture(frmTonvale& w) {
+  const QImage image = PictureImage(w, PictureKind::Window, 2);
+  auto data = std::make_unique<QMimeData>();
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG", kPngQuality);
+  data->setData(QStringLiteral("image/png"), png);
+  data->setImageData(image);
+  QGuiApplication::clipboard()->setMimeData(data.release());
+  return "Picture of the window copied to the clipboard";
+}
+
+// The store can run to hundreds of megabytes: the save shows its progress
+// and may be cancelled, and timer ticks wait meanwhile, so that the file
+// holds one state of the run.
+std::string ExportDataCsv(frmTonvale& w) {
+  const std::optional<std::filesystem::path> path = ChooseCsv(w, "Export Data as CSV");
+  if (!path) return {};
+  SaveResult saved;
+  {
+    const BusyPointer busy(w.platform);
+    std::unique_ptr<ProgressBox> box =
+        w.platform.BeginProgress("Writing the snapshots to " + path->string());
+    SaveProgress progress;
+    if (box) progress = [&box](int64_t done, int64_t total) { return box->Advance(done, total); };
+    w.SetSavingFile(true);
+    saved = SaveSnapshotsCsv(*path, w.m, progress);
+    w.SetSavingFile(false);
+  }
+  if (saved.Saved && !StoreHoldsSnapshots(w.m)) return kEmptyStoreExported;
+  return Reported(w, saved, "Snapshots saved to " + path->string());
+}
+
+std::string ExportCurrentProfilesCsv(frmTonvale& w) {
+  const std::optional<std::filesystem::path> path = ChooseCsv(w, "Export Current Profiles as CSV");
+  if (!path) return {};
+  const BusyPointer busy(w.platform);
+  return Reported(w, SaveCurrentProfilesCsv(*path, w.m), "Profiles saved to " + path->string());
+}
+
+std::string ExportSelectedCellsCsv(frmTonvale& w) {
+  const std::optional<std::filesystem::path> path = ChooseCsv(w, "Export Selected Cells as CSV");
+  if (!path) return {};
+  const BusyPointer busy(w.platform);
+  return Reported(w, SaveSelectedCellsCsv(*path, w.m), "Selected cells saved to " + path->string());
+}
+
+}  // namespace tonvale
