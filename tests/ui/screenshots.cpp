@@ -1,11 +1,14 @@
 #include "ui/screenshots.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QWidget>
 
 #include "ui/frm_tonvale.h"
+#include "ui/lab_window.h"
 #include "ui/scripted_platform.h"
 
 namespace tonvale::test {
@@ -28,7 +31,7 @@ bool Save(QWidget& window, const QString& folder, const QString& name) {
 
 QStringList ScreenshotNames() {
   return {QStringLiteral("window.png"), QStringLiteral("after-run.png"),
-          QStringLiteral("density-step.png")};
+          QStringLiteral("density-step.png"), QStringLiteral("scheme-lab.png")};
 }
 
 QStringList MakeScreenshots(const QString& folder, const QString& examples) {
@@ -67,6 +70,24 @@ QStringList MakeScreenshots(const QString& folder, const QString& examples) {
         !Save(window, folder, names[2])) {
       failed << names[2];
     }
+  }
+  {
+    // The scheme lab after comparing the five schemes on the start-up string.
+    ScriptedPlatform platform;
+    frmTonvale window{platform};
+    LabWindow lab{window};
+    lab.resize(1100, 760);
+    lab.show();
+    lab.Run();
+    QElapsedTimer waited;
+    waited.start();
+    while ((lab.Running() || !lab.Result()) && waited.elapsed() < 120000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    // The charts are drawn in later turns of the event loop.
+    waited.restart();
+    while (waited.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!lab.Result() || !Save(lab, folder, names[3])) failed << names[3];
   }
   return failed;
 }
