@@ -11,9 +11,9 @@ void FusedStepV4(const FusedStepArgs& a);
 
 namespace {
 
-bool ProcessorRuns(KernelPath path) {
-#if defined(TONVALE_KERNEL_LEVELS)
-  __builtin_cpu_init();
+#if defined(TONVALE_KERNEL_LEVELS) && !defined(__clang__)
+// GCC names the x86-64 levels themselves.
+bool Runs(KernelPath path) {
   switch (path) {
     case KernelPath::Baseline:
       return true;
@@ -25,6 +25,35 @@ bool ProcessorRuns(KernelPath path) {
       return __builtin_cpu_supports("x86-64-v4") != 0;
   }
   return false;
+}
+#elif defined(TONVALE_KERNEL_LEVELS)
+// Clang knows the features only: the ones that make each level.
+bool Runs(KernelPath path) {
+  const bool v2 = __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("popcnt") &&
+                  __builtin_cpu_supports("ssse3");
+  const bool v3 = v2 && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
+                  __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+  const bool v4 = v3 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                  __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
+                  __builtin_cpu_supports("avx512cd");
+  switch (path) {
+    case KernelPath::Baseline:
+      return true;
+    case KernelPath::V2:
+      return v2;
+    case KernelPath::V3:
+      return v3;
+    case KernelPath::V4:
+      return v4;
+  }
+  return false;
+}
+#endif
+
+bool ProcessorRuns(KernelPath path) {
+#if defined(TONVALE_KERNEL_LEVELS)
+  __builtin_cpu_init();
+  return Runs(path);
 #else
   return path == KernelPath::Baseline;
 #endif
