@@ -11,11 +11,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "analysis/comparison.h"
 #include "analysis/convergence.h"
 
+class QAction;
 class QCheckBox;
 class QChart;
 class QChartView;
@@ -70,6 +73,13 @@ class LabWindow : public QWidget {
   QPushButton* convergenceButton = nullptr;
   QPushButton* cancelButton = nullptr;
   QCheckBox* followBox = nullptr;
+  // Export: a menu of the chart on show as PNG or SVG, the table and the
+  // time series as CSV.
+  QPushButton* exportButton = nullptr;
+  QAction* exportPngAction = nullptr;
+  QAction* exportSvgAction = nullptr;
+  QAction* exportTableAction = nullptr;
+  QAction* exportSeriesAction = nullptr;
   QProgressBar* progressBar = nullptr;
   QLabel* explanation = nullptr;
   QLabel* statusText = nullptr;
@@ -78,6 +88,14 @@ class LabWindow : public QWidget {
 
   enum Chart { kDisplacement, kError, kEnergy, kAmplification, kModes, kProbe, kCharts };
   QChart* ChartOf(Chart c) const;
+
+  // The exports: each asks for a file through the platform's file dialog,
+  // writes it through the safe save, reports a failure in the platform's
+  // message box, and returns the text for the lab's status (empty when the
+  // user cancelled or it failed).
+  std::string ExportChart(bool svg);
+  std::string ExportTableCsv();
+  std::string ExportSeriesCsv();
 
   // The summary table as tab-separated text, header first, in the order
   // shown; what Ctrl+C puts on the clipboard.
@@ -106,14 +124,26 @@ class LabWindow : public QWidget {
   void ShowResult();
   void FillTable();
   void FillExplanation();
-  void DrawTimeCharts();    // error, energy, probe
-  void DrawSliderCharts();  // displacement and modes at the slider's time
+  void DrawNextChart();
+  void DrawChart(Chart c);
+  void DrawTimeChart(Chart which);  // error, energy, probe
+  void DrawSliderCharts();          // displacement and modes at the slider's time
+  void DrawDisplacementChart();
+  void DrawModesChart();
   void DrawAmplification();
+  // The time the slider stands at, and its sample number `k`.
+  double SliderTime(std::size_t& k) const;
+  // Shows an export's result in the status text.
+  void Exported(const std::string& text);
   void FollowMain();
 
   frmTonvale& main_;
   std::array<QChartView*, kCharts> views_{};
   QTimer* followTimer_ = nullptr;
+  // The charts still to draw after a result, one per turn of the event loop.
+  QTimer* drawTimer_ = nullptr;
+  std::vector<Chart> drawQueue_;
+  bool finishPending_ = false;
   std::optional<analysis::ComparisonResult> result_;
   std::optional<analysis::ConvergenceResult> convergence_;
   std::jthread worker_;
