@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
@@ -153,6 +154,20 @@ Curve StopMarker(int32_t scheme, QPointF at) {
   return c;
 }
 
+// Ticks at round numbers (1, 2 or 5 times a power of ten), about five
+// over the range, wherever the range begins.
+void RoundTicks(QValueAxis* axis, double lo, double hi) {
+  const double span = hi - lo;
+  if (!(span > 0.0) || !std::isfinite(span)) return;
+  const double raw = span / 5.0;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  const double f = raw / power;
+  const double step = (f < 1.5 ? 1.0 : f < 3.5 ? 2.0 : f < 7.5 ? 5.0 : 10.0) * power;
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0.0);
+  axis->setTickInterval(step);
+}
+
 // The chart anew with the curves, and axes for all of them; a log axis for
 // y when asked. Ranges come from the points (y from `yRange` when given) so
 // that an empty or flat chart still has sane axes.
@@ -185,6 +200,7 @@ void Build(QChart* chart, const std::vector<Curve>& curves, const QString& xTitl
   x->setTitleText(xTitle);
   x->setRange(xLo, xHi);
   x->setLabelFormat(QStringLiteral("%.4g"));
+  RoundTicks(x, xLo, xHi);
   chart->addAxis(x, Qt::AlignBottom);
   QAbstractAxis* y = nullptr;
   if (logY) {
@@ -199,6 +215,7 @@ void Build(QChart* chart, const std::vector<Curve>& curves, const QString& xTitl
     const double pad = 0.05 * (yHi - yLo);
     lin->setRange(yLo - pad, yHi + pad);
     lin->setLabelFormat(QStringLiteral("%.3g"));
+    RoundTicks(lin, yLo - pad, yHi + pad);
     y = lin;
   }
   y->setTitleText(yTitle);
@@ -338,10 +355,18 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
 
   auto* outer = new QVBoxLayout(this);
 
-  explanation = new QLabel(this);
+  // The explanation scrolls in a pane of its own above the charts: a long
+  // one (the reference's note) never squeezes the charts or the table.
+  explanation = new QLabel();
   explanation->setWordWrap(true);
   explanation->setTextFormat(Qt::PlainText);
-  outer->addWidget(explanation);
+  explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  explanation->setContentsMargins(4, 2, 4, 2);
+  auto* explanationPane = new QScrollArea();
+  explanationPane->setWidget(explanation);
+  explanationPane->setWidgetResizable(true);
+  explanationPane->setFrameShape(QFrame::NoFrame);
+  explanationPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   // Which curves: one box per scheme in its colour, and the truth.
   auto* curves = new QHBoxLayout();
@@ -442,20 +467,26 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
     tabs->addTab(views_[c], titles[c]);
   }
   table = new QTableWidget(0, 9, split);
+  // Headers of two lines, so that every column fits beside the verdict.
   table->setHorizontalHeaderLabels(
       {QStringLiteral("scheme"), QStringLiteral("Dt"), QStringLiteral("Courant"),
-       QStringLiteral("verdict"), QStringLiteral("error after 1 period"),
-       QStringLiteral("error at end"), QStringLiteral("energy drift at end"),
-       QStringLiteral("observed order"), QStringLiteral("wall time (s)")});
+       QStringLiteral("verdict"), QStringLiteral("error after\n1 period"),
+       QStringLiteral("error\nat end"), QStringLiteral("energy drift\nat end"),
+       QStringLiteral("observed\norder"), QStringLiteral("wall\ntime (s)")});
   table->verticalHeader()->setVisible(false);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSortingEnabled(true);
+  // Scheme 1 first until the user sorts otherwise.
+  table->sortByColumn(0, Qt::AscendingOrder);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  split->insertWidget(0, explanationPane);
   split->addWidget(tabs);
   split->addWidget(table);
-  split->setStretchFactor(0, 4);
-  split->setStretchFactor(1, 1);
-  split->setSizes({480, 220});
+  split->setStretchFactor(0, 0);
+  split->setStretchFactor(1, 4);
+  split->setStretchFactor(2, 1);
+  split->setCollapsible(1, false);
+  split->setSizes({150, 430, 190});
   outer->addWidget(split, 1);
 
   auto* copy = new QShortcut(QKeySequence::Copy, table);
@@ -719,10 +750,11 @@ void LabWindow::FillExplanation() {
       "far a wave may travel in one step, as a fraction of a cell (c Dt / h). Where the density "
       "varies there is no exact solution, and a reference solved on a much finer grid stands in "
       "for it.");
+  // What the run found first; the note on the truth after it.
   if (result_) {
-    text += QStringLiteral("\n") + QString::fromLatin1(analysis::TruthNote(result_->truthKind));
     for (int32_t s = 1; s <= 5; ++s)
       text += QStringLiteral("\n") + Text(SchemeSentence(*result_, s));
+    text += QStringLiteral("\n") + QString::fromLatin1(analysis::TruthNote(result_->truthKind));
   }
   explanation->setText(text);
 }
@@ -775,7 +807,7 @@ void LabWindow::FillTable() {
 QString LabWindow::TableText() const {
   QString text;
   for (int c = 0; c < table->columnCount(); ++c) {
-    text += (c ? "\t" : "") + table->horizontalHeaderItem(c)->text();
+    text += (c ? "\t" : "") + table->horizontalHeaderItem(c)->text().replace('\n', ' ');
   }
   text += "\n";
   for (int r = 0; r < table->rowCount(); ++r) {
@@ -863,10 +895,17 @@ void LabWindow::DrawDisplacementChart() {
   timeLabel->setText(QStringLiteral("t = ") + Fixed(t, "#0.0####"));
   QString title = QStringLiteral("Displacement at t = %1").arg(Fixed(t, "#0.0###"));
   std::vector<Curve> curves;
+  // As on the time charts, a run that blows up would squash every other
+  // curve flat: y is fitted to the truth and the runs that were not stopped.
+  Range range;
+  auto fit = [&range](const QList<QPointF>& points) {
+    for (const QPointF& p : points) Widen(range, p.y());
+  };
   if (truthBox->isChecked() && k < r.truth.size() && !r.truth[k].y.empty()) {
     Curve truth{QString::fromLatin1(analysis::TruthLabel(r.truthKind)), LabColour(0),
                 ProfilePoints(r.truth[k].y)};
     truth.style = Qt::DashLine;
+    fit(truth.points);
     curves.push_back(std::move(truth));
   }
   for (const SchemeRun& run : r.runs) {
@@ -879,9 +918,10 @@ void LabWindow::DrawDisplacementChart() {
     }
     curves.push_back(
         {SchemeName(run.scheme), LabColour(run.scheme), ProfilePoints(run.samples[k].y)});
+    if (!RunBlewUp(run)) fit(curves.back().points);
   }
   shape->setTitle(title);
-  Build(shape, curves, QStringLiteral("cell"), QStringLiteral("displacement Y"), false);
+  Build(shape, curves, QStringLiteral("cell"), QStringLiteral("displacement Y"), false, range);
 }
 
 void LabWindow::DrawModesChart() {
