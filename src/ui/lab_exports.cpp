@@ -1,6 +1,8 @@
 #include "ui/lab_exports.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
@@ -36,6 +38,10 @@ void NumberOrEmpty(CsvWriter& csv, double v) {
 QRect Area(const QGraphicsView& view) { return QRect(QPoint(), view.viewport()->size()); }
 
 void Render(QGraphicsView& view, QPainter& painter) {
+  // A chart drawn just now lays itself out (and its legend) in later turns
+  // of the event loop: the picture needs it laid out now.
+  for (int pass = 0; pass < 3; ++pass)
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const QRect area = Area(view);
   view.render(&painter, QRectF(area), area, Qt::IgnoreAspectRatio);
 }

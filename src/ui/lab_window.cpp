@@ -499,8 +499,9 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   followTimer_->setInterval(kFollowMilliseconds);
   connect(followTimer_, &QTimer::timeout, this, &LabWindow::Run);
   drawTimer_ = new QTimer(this);
+  drawTimer_->setSingleShot(true);
   drawTimer_->setInterval(0);
-  connect(drawTimer_, &QTimer::timeout, this, &LabWindow::DrawNextChart);
+  connect(drawTimer_, &QTimer::timeout, this, &LabWindow::DrawShownChart);
   connect(exportPngAction, &QAction::triggered, this, [this] { Exported(ExportChart(false)); });
   connect(exportSvgAction, &QAction::triggered, this, [this] { Exported(ExportChart(true)); });
   connect(exportTableAction, &QAction::triggered, this, [this] { Exported(ExportTableCsv()); });
@@ -509,25 +510,45 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   connect(runButton, &QPushButton::clicked, this, &LabWindow::Run);
   connect(convergenceButton, &QPushButton::clicked, this, &LabWindow::RunConvergence);
   connect(cancelButton, &QPushButton::clicked, this, &LabWindow::Cancel);
-  connect(timeSlider, &QSlider::valueChanged, this, [this] { DrawSliderCharts(); });
+  connect(timeSlider, &QSlider::valueChanged, this, [this] {
+    Refresh(kDisplacement);
+    Refresh(kModes);
+  });
   connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-    if (tab == kModes) DrawModesChart();
+    // The amplitudes are worked out only while their tab is shown.
+    if (tab == kModes || (tab >= 0 && tab < kCharts && stale_[static_cast<std::size_t>(tab)])) {
+      DrawChart(static_cast<Chart>(tab));
+    }
   });
   for (QCheckBox* box : schemeBoxes) {
     connect(box, &QCheckBox::toggled, this, [this] { ShowResult(); });
   }
   connect(truthBox, &QCheckBox::toggled, this, [this] { ShowResult(); });
-  connect(courantBox, &QDoubleSpinBox::valueChanged, this, [this] { DrawAmplification(); });
+  connect(courantBox, &QDoubleSpinBox::valueChanged, this, [this] { Refresh(kAmplification); });
   connect(&main_, &frmTonvale::setupChanged, this, &LabWindow::FollowMain);
 
   TakeSetupFromMain(true);
   FillExplanation();
-  DrawAmplification();
+  // Before a run only the amplification chart has something to show.
+  Refresh(kAmplification);
 }
 
 LabWindow::~LabWindow() { StopAndWait(); }
 
-QChart* LabWindow::ChartOf(Chart c) const { return views_[static_cast<std::size_t>(c)]->chart(); }
+QChart* LabWindow::ChartOf(Chart c) {
+  if (stale_[static_cast<std::size_t>(c)]) DrawChart(c);
+  return ViewChart(c);
+}
+
+QChart* LabWindow::ViewChart(Chart c) const { return views_[static_cast<std::size_t>(c)]->chart(); }
+
+void LabWindow::Refresh(Chart c) {
+  if (tabs->currentIndex() == c) {
+    DrawChart(c);
+  } else {
+    stale_[static_cast<std::size_t>(c)] = true;
+  }
+}
 
 void LabWindow::closeEvent(QCloseEvent* event) {
   followTimer_->stop();
@@ -696,25 +717,18 @@ void LabWindow::ConvergenceDone(uint64_t generation, analysis::ConvergenceResult
 void LabWindow::ShowResult() {
   FillExplanation();
   FillTable();
-  // One chart in each turn of the event loop, the one on show first, so
-  // that no single turn holds up the window for long.
-  drawQueue_.clear();
-  const int shown = tabs->currentIndex();
-  if (shown >= 0 && shown < kCharts) drawQueue_.push_back(static_cast<Chart>(shown));
-  for (int c = 0; c < kCharts; ++c) {
-    if (c != shown) drawQueue_.push_back(static_cast<Chart>(c));
-  }
+  // Only the chart on show is drawn, in a turn of the event loop of its
+  // own; the others when their tab is shown (or their chart is asked for),
+  // so that a result never holds up the window for long.
+  stale_.fill(true);
   drawTimer_->start();
 }
 
-void LabWindow::DrawNextChart() {
-  if (!drawQueue_.empty()) {
-    const Chart next = drawQueue_.front();
-    drawQueue_.erase(drawQueue_.begin());
-    DrawChart(next);
+void LabWindow::DrawShownChart() {
+  const int shown = tabs->currentIndex();
+  if (shown >= 0 && shown < kCharts && stale_[static_cast<std::size_t>(shown)]) {
+    DrawChart(static_cast<Chart>(shown));
   }
-  if (!drawQueue_.empty()) return;
-  drawTimer_->stop();
   if (finishPending_) {
     finishPending_ = false;
     emit finished();
@@ -722,6 +736,7 @@ void LabWindow::DrawNextChart() {
 }
 
 void LabWindow::DrawChart(Chart c) {
+  stale_[static_cast<std::size_t>(c)] = false;
   switch (c) {
     case kDisplacement:
       DrawDisplacementChart();
@@ -740,6 +755,9 @@ void LabWindow::DrawChart(Chart c) {
     case kCharts:
       break;
   }
+  // The chart lays itself out now rather than in the next turn, so that it
+  // is painted once, laid out, instead of once before and once after.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void LabWindow::FillExplanation() {
@@ -821,7 +839,7 @@ QString LabWindow::TableText() const {
 }
 
 void LabWindow::DrawTimeChart(Chart which) {
-  QChart* chart = ChartOf(which);
+  QChart* chart = ViewChart(which);
   if (!result_) {
     ClearChart(chart);
     return;
@@ -872,11 +890,6 @@ void LabWindow::DrawTimeChart(Chart which) {
   }
 }
 
-void LabWindow::DrawSliderCharts() {
-  DrawDisplacementChart();
-  DrawModesChart();
-}
-
 double LabWindow::SliderTime(std::size_t& k) const {
   k = static_cast<std::size_t>(std::max(0, timeSlider->value()));
   const std::vector<Sample>* times = Timeline(*result_);
@@ -884,7 +897,7 @@ double LabWindow::SliderTime(std::size_t& k) const {
 }
 
 void LabWindow::DrawDisplacementChart() {
-  QChart* shape = ChartOf(kDisplacement);
+  QChart* shape = ViewChart(kDisplacement);
   if (!result_) {
     ClearChart(shape);
     return;
@@ -925,7 +938,7 @@ void LabWindow::DrawDisplacementChart() {
 }
 
 void LabWindow::DrawModesChart() {
-  QChart* modes = ChartOf(kModes);
+  QChart* modes = ViewChart(kModes);
   if (!result_) {
     ClearChart(modes);
     return;
@@ -968,7 +981,7 @@ void LabWindow::DrawModesChart() {
 }
 
 void LabWindow::DrawAmplification() {
-  QChart* chart = ChartOf(kAmplification);
+  QChart* chart = ViewChart(kAmplification);
   // The Courant number each scheme stepped with, or, before a run, the one
   // the chosen factor gives on the main window's string.
   const double fallback = analysis::CourantNumberOf(main_.m, courantBox->value());
@@ -1014,10 +1027,7 @@ std::string LabWindow::ExportChart(bool svg) {
           : ChooseFileToSave(platform, "PNG Image (*.png)|*.png", "Export Chart as PNG", ".png");
   if (!path) return {};
   // A chart still waiting for its turn is drawn now: the file holds the result.
-  if (std::find(drawQueue_.begin(), drawQueue_.end(), static_cast<Chart>(c)) != drawQueue_.end()) {
-    std::erase(drawQueue_, static_cast<Chart>(c));
-    DrawChart(static_cast<Chart>(c));
-  }
+  ChartOf(static_cast<Chart>(c));
   QChartView& view = *views_[c];
   const QByteArray bytes = svg ? ChartSvg(view, view.chart()->title()) : ChartPng(view);
   return ReportSave(platform, SaveBytes(*path, bytes), "Chart saved to " + path->string());

@@ -87,7 +87,8 @@ class LabWindow : public QWidget {
   QTableWidget* table = nullptr;
 
   enum Chart { kDisplacement, kError, kEnergy, kAmplification, kModes, kProbe, kCharts };
-  QChart* ChartOf(Chart c) const;
+  // The chart, brought up to date first when it waits to be drawn.
+  QChart* ChartOf(Chart c);
 
   // The exports: each asks for a file through the platform's file dialog,
   // writes it through the safe save, reports a failure in the platform's
@@ -124,10 +125,13 @@ class LabWindow : public QWidget {
   void ShowResult();
   void FillTable();
   void FillExplanation();
-  void DrawNextChart();
+  // The chart of a view as it stands.
+  QChart* ViewChart(Chart c) const;
+  // Draws the chart when it is on show, or marks it to be drawn when it is.
+  void Refresh(Chart c);
+  void DrawShownChart();
   void DrawChart(Chart c);
   void DrawTimeChart(Chart which);  // error, energy, probe
-  void DrawSliderCharts();          // displacement and modes at the slider's time
   void DrawDisplacementChart();
   void DrawModesChart();
   void DrawAmplification();
@@ -140,9 +144,10 @@ class LabWindow : public QWidget {
   frmTonvale& main_;
   std::array<QChartView*, kCharts> views_{};
   QTimer* followTimer_ = nullptr;
-  // The charts still to draw after a result, one per turn of the event loop.
+  // Draws the chart on show after a result, in a turn of the event loop of
+  // its own; the charts not on show wait until they are.
   QTimer* drawTimer_ = nullptr;
-  std::vector<Chart> drawQueue_;
+  std::array<bool, kCharts> stale_{};
   bool finishPending_ = false;
   std::optional<analysis::ComparisonResult> result_;
   std::optional<analysis::ConvergenceResult> convergence_;
