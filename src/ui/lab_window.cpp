@@ -474,6 +474,8 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
        QStringLiteral("error\nat end"), QStringLiteral("energy drift\nat end"),
        QStringLiteral("observed\norder"), QStringLiteral("wall\ntime (s)")});
   table->verticalHeader()->setVisible(false);
+  // Rows of one line of text: the five schemes fit without scrolling.
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().lineSpacing() + 8);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSortingEnabled(true);
   // Scheme 1 first until the user sorts otherwise.
