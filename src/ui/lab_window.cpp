@@ -440,6 +440,7 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
   cancelButton->setEnabled(false);
   statusText = new QLabel(this);
+  statusText->setText(QStringLiteral("Run compares the five schemes on the main window's string."));
   progressRow->addWidget(progressBar, 1);
   progressRow->addWidget(cancelButton);
   progressRow->addWidget(statusText, 2);
