@@ -34,7 +34,6 @@ constexpr const char* kPictureFilter =
 // A light compression: the pictures are mostly flat colour, and the heavier
 // levels take several times as long for a few per cent.
 constexpr int kPngQuality = 80;
-constexpr const char* kCsvFilter = "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
 
 PictureSurface* SurfaceOf(const frmTonvale& w, PictureKind which) {
   switch (which) {
@@ -140,12 +139,6 @@ std::filesystem::path WithSuffix(std::filesystem::path path, const char* suffix)
   return path;
 }
 
-SaveResult SaveBytes(const std::filesystem::path& path, const QByteArray& bytes) {
-  return SaveTextFile(path, [&bytes](TextSink& sink) {
-    return sink.Write(std::string_view(bytes.constData(), size_t(bytes.size())));
-  });
-}
-
 // The busy pointer for as long as the object lives.
 class BusyPointer {
  public:
@@ -159,18 +152,11 @@ class BusyPointer {
 };
 
 std::optional<std::filesystem::path> ChooseCsv(frmTonvale& w, const std::string& title) {
-  const std::optional<std::string> name =
-      w.platform.ChooseFile(FileDialogMode::Save, kCsvFilter, 1, title);
-  if (!name || name->empty()) return std::nullopt;
-  return WithSuffix(std::filesystem::path(*name), ".csv");
+  return ChooseFileToSave(w.platform, kCsvFileFilter, title, ".csv");
 }
 
-// Reports a failed save as the other saves do; the text for the status
-// line when it was saved.
 std::string Reported(frmTonvale& w, const SaveResult& saved, const std::string& done) {
-  if (saved.Saved) return done;
-  if (!saved.Cancelled) w.platform.ShowMessage(saved.Message);
-  return {};
+  return ReportSave(w.platform, saved, done);
 }
 
 bool StoreHoldsSnapshots(const StringModel& m) {
@@ -178,6 +164,27 @@ bool StoreHoldsSnapshots(const StringModel& m) {
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> ChooseFileToSave(Platform& platform, const char* filter,
+                                                      const std::string& title,
+                                                      const char* suffix) {
+  const std::optional<std::string> name =
+      platform.ChooseFile(FileDialogMode::Save, filter, 1, title);
+  if (!name || name->empty()) return std::nullopt;
+  return WithSuffix(std::filesystem::path(*name), suffix);
+}
+
+SaveResult SaveBytes(const std::filesystem::path& path, const QByteArray& bytes) {
+  return SaveTextFile(path, [&bytes](TextSink& sink) {
+    return sink.Write(std::string_view(bytes.constData(), size_t(bytes.size())));
+  });
+}
+
+std::string ReportSave(Platform& platform, const SaveResult& saved, const std::string& done) {
+  if (saved.Saved) return done;
+  if (!saved.Cancelled) platform.ShowMessage(saved.Message);
+  return {};
+}
 
 QSize PictureSize(frmTonvale& w, PictureKind which) {
   const PictureSurface* s = SurfaceOf(w, which);

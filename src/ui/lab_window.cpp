@@ -10,8 +10,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
@@ -33,10 +35,17 @@
 #include <cmath>
 #include <numbers>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "analysis/amplification.h"
 #include "analysis/modes.h"
 #include "model/numbers.h"
+#include "ui/exports.h"
 #include "ui/frm_tonvale.h"
+#include "ui/lab_exports.h"
 
 namespace tonvale {
 
@@ -50,10 +59,23 @@ namespace {
 // The mode amplitudes cost N^2 per profile; above this many cells the chart
 // would hold up the window at every move of the slider.
 constexpr int32_t kModesCellsMax = 1000;
+// What an export of the table or the series says before the first result.
+constexpr const char* kNoResultToExport = "The lab has no results yet: press Run first.";
 // Follow runs the lab at most this often.
 constexpr int kFollowMilliseconds = 300;
 // Errors and mode amplitudes below this are not drawn on a log scale.
 constexpr double kLogFloor = 1e-16;
+
+// The lab's work yields to the interface thread and to the main window's
+// own run: its thread (and the threads it starts, which inherit it) runs
+// at a lower priority. Nothing changes when the system refuses.
+constexpr int kWorkNiceness = 5;
+
+void YieldToTheWindow() {
+#ifdef __linux__
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkNiceness);
+#endif
+}
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -69,10 +91,6 @@ QString Sci(double v) {
 QString Fixed(double v, const char* format) { return Text(FormatNumber(v, format)); }
 
 bool Ran(const SchemeRun& run) { return run.end != RunEnd::NotRun && !run.samples.empty(); }
-
-bool Stopped(const SchemeRun& run) {
-  return run.end == RunEnd::NonFinite || run.end == RunEnd::Diverged;
-}
 
 // Whether a value can go onto a chart.
 bool Drawable(double v) { return std::isfinite(v); }
@@ -107,39 +125,63 @@ void ClearChart(QChart* chart) {
   }
 }
 
-QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour,
-                     const QList<QPointF>& points, Qt::PenStyle style = Qt::SolidLine,
-                     qreal width = 1.5) {
-  auto* series = new QLineSeries();
-  series->setName(name);
-  QPen pen(colour);
-  pen.setWidthF(width);
-  pen.setStyle(style);
-  series->setPen(pen);
-  series->replace(points);
-  chart->addSeries(series);
-  return series;
+using Range = std::optional<std::pair<double, double>>;
+
+// Widens a range of values to hold v.
+void Widen(Range& range, double v) {
+  if (!Drawable(v)) return;
+  range =
+      range ? std::pair{std::min(range->first, v), std::max(range->second, v)} : std::pair{v, v};
 }
 
-// The point where a run was stopped, marked on a time chart.
-void AddStopMarker(QChart* chart, int32_t scheme, QPointF at) {
-  auto* marker = new QScatterSeries();
-  marker->setName(QStringLiteral("scheme %1 blew up").arg(scheme));
-  marker->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-  marker->setMarkerSize(11.0);
-  marker->setColor(LabColour(scheme));
-  marker->setBorderColor(Qt::black);
-  marker->append(at);
-  chart->addSeries(marker);
+// One line of a chart, or the square that marks where a run was stopped.
+struct Curve {
+  Curve(QString n, QColor c, QList<QPointF> p = {})
+      : name(std::move(n)), colour(std::move(c)), points(std::move(p)) {}
+  QString name;
+  QColor colour;
+  QList<QPointF> points;
+  Qt::PenStyle style = Qt::SolidLine;
+  qreal width = 1.5;
+  bool stopMarker = false;
+  bool inLegend = true;
+};
+
+// The square where a run was stopped, marked on a time chart.
+Curve StopMarker(int32_t scheme, QPointF at) {
+  Curve c{QStringLiteral("scheme %1 blew up").arg(scheme), LabColour(scheme), {at}};
+  c.stopMarker = true;
+  return c;
 }
 
-// Axes for every series of the chart; a log axis for y when asked. Ranges
-// come from the points so that an empty or flat chart still has sane axes.
-void SetAxes(QChart* chart, const QString& xTitle, const QString& yTitle, bool logY,
-             std::optional<std::pair<double, double>> yRange = std::nullopt) {
+// Ticks at round numbers (1, 2 or 5 times a power of ten), about five
+// over the range, wherever the range begins.
+void RoundTicks(QValueAxis* axis, double lo, double hi) {
+  const double span = hi - lo;
+  if (!(span > 0.0) || !std::isfinite(span)) return;
+  const double raw = span / 5.0;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  const double f = raw / power;
+  const double step = (f < 1.5 ? 1.0 : f < 3.5 ? 2.0 : f < 7.5 ? 5.0 : 10.0) * power;
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0.0);
+  axis->setTickInterval(step);
+}
+
+// The chart anew with the curves, and axes for all of them; a log axis for
+// y when asked. Ranges come from the points (y from `yRange` when given) so
+// that an empty or flat chart still has sane axes.
+//
+// The axes are made first and every series is added and attached while it
+// is still empty; only then does each get its points. Qt Charts lays a line
+// out (and strokes its outline) whenever its series or axes change, so a
+// line that came with its points would be laid out three times.
+void Build(QChart* chart, const std::vector<Curve>& curves, const QString& xTitle,
+           const QString& yTitle, bool logY, Range yRange = std::nullopt) {
+  ClearChart(chart);
   double xLo = INFINITY, xHi = -INFINITY, yLo = INFINITY, yHi = -INFINITY;
-  for (QAbstractSeries* s : chart->series()) {
-    for (const QPointF& p : static_cast<QXYSeries*>(s)->points()) {
+  for (const Curve& c : curves) {
+    for (const QPointF& p : c.points) {
       xLo = std::min(xLo, p.x());
       xHi = std::max(xHi, p.x());
       yLo = std::min(yLo, p.y());
@@ -158,6 +200,7 @@ void SetAxes(QChart* chart, const QString& xTitle, const QString& yTitle, bool l
   x->setTitleText(xTitle);
   x->setRange(xLo, xHi);
   x->setLabelFormat(QStringLiteral("%.4g"));
+  RoundTicks(x, xLo, xHi);
   chart->addAxis(x, Qt::AlignBottom);
   QAbstractAxis* y = nullptr;
   if (logY) {
@@ -172,23 +215,40 @@ void SetAxes(QChart* chart, const QString& xTitle, const QString& yTitle, bool l
     const double pad = 0.05 * (yHi - yLo);
     lin->setRange(yLo - pad, yHi + pad);
     lin->setLabelFormat(QStringLiteral("%.3g"));
+    RoundTicks(lin, yLo - pad, yHi + pad);
     y = lin;
   }
   y->setTitleText(yTitle);
   chart->addAxis(y, Qt::AlignLeft);
-  for (QAbstractSeries* s : chart->series()) {
-    s->attachAxis(x);
-    s->attachAxis(y);
+
+  std::vector<QXYSeries*> made;
+  made.reserve(curves.size());
+  for (const Curve& c : curves) {
+    QXYSeries* series = nullptr;
+    if (c.stopMarker) {
+      auto* marker = new QScatterSeries();
+      marker->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+      marker->setMarkerSize(11.0);
+      marker->setColor(c.colour);
+      marker->setBorderColor(Qt::black);
+      series = marker;
+    } else {
+      series = new QLineSeries();
+      QPen pen(c.colour);
+      pen.setWidthF(c.width);
+      pen.setStyle(c.style);
+      series->setPen(pen);
+    }
+    series->setName(c.name);
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    if (!c.inLegend) {
+      for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
+    }
+    made.push_back(series);
   }
-}
-
-using Range = std::optional<std::pair<double, double>>;
-
-// Widens a range of values to hold v.
-void Widen(Range& range, double v) {
-  if (!Drawable(v)) return;
-  range =
-      range ? std::pair{std::min(range->first, v), std::max(range->second, v)} : std::pair{v, v};
+  for (std::size_t i = 0; i < made.size(); ++i) made[i]->replace(curves[i].points);
 }
 
 // The longest list of recorded times: the truth's, or the longest run's when
@@ -232,12 +292,6 @@ const std::vector<Sample>* Timeline(const ComparisonResult& r) {
   return longest;
 }
 
-bool Verdict(const SchemeRun& run, double& growth) {
-  const analysis::AmplificationTable t = analysis::Amplification(run.scheme, run.courantNumber);
-  growth = t.growthPerStep;
-  return t.stable && !Stopped(run);
-}
-
 }  // namespace
 
 QColor LabColour(int32_t scheme) {
@@ -259,13 +313,13 @@ std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
   const analysis::AmplificationTable table =
       analysis::Amplification(run.scheme, run.courantNumber, 64);
   const std::string nu = FormatNumber(run.courantNumber, "0.00");
-  if (!table.stable || Stopped(run)) {
+  if (!table.stable || RunBlewUp(run)) {
     std::string s = name + " is unstable at Courant number " + nu;
     if (!table.stable) {
       s += ": waves " + FormatNumber(table.fastestWavelengthCells, "0.0") + " cells long grow x" +
            FormatNumber(table.growthPerStep, "0.0000") + " per step";
     }
-    if (Stopped(run)) s += "; the run blew up at t = " + FormatNumber(run.stopTime, "0.0###");
+    if (RunBlewUp(run)) s += "; the run blew up at t = " + FormatNumber(run.stopTime, "0.0###");
     return s + ".";
   }
   // kh = pi/2: waves four cells long, short enough to show what the scheme does.
@@ -301,10 +355,18 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
 
   auto* outer = new QVBoxLayout(this);
 
-  explanation = new QLabel(this);
+  // The explanation scrolls in a pane of its own above the charts: a long
+  // one (the reference's note) never squeezes the charts or the table.
+  explanation = new QLabel();
   explanation->setWordWrap(true);
   explanation->setTextFormat(Qt::PlainText);
-  outer->addWidget(explanation);
+  explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  explanation->setContentsMargins(4, 2, 4, 2);
+  auto* explanationPane = new QScrollArea();
+  explanationPane->setWidget(explanation);
+  explanationPane->setWidgetResizable(true);
+  explanationPane->setFrameShape(QFrame::NoFrame);
+  explanationPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   // Which curves: one box per scheme in its colour, and the truth.
   auto* curves = new QHBoxLayout();
@@ -355,6 +417,18 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   settings->addWidget(runButton);
   settings->addWidget(convergenceButton);
   settings->addWidget(followBox);
+  settings->addSpacing(12);
+  exportButton = new QPushButton(QStringLiteral("Export"), this);
+  exportButton->setToolTip(
+      QStringLiteral("Saves the chart on show as a picture, or the table or the series as CSV"));
+  auto* exportMenu = new QMenu(exportButton);
+  exportPngAction = exportMenu->addAction(QStringLiteral("Export chart as PNG…"));
+  exportSvgAction = exportMenu->addAction(QStringLiteral("Export chart as SVG…"));
+  exportMenu->addSeparator();
+  exportTableAction = exportMenu->addAction(QStringLiteral("Export table as CSV…"));
+  exportSeriesAction = exportMenu->addAction(QStringLiteral("Export series as CSV…"));
+  exportButton->setMenu(exportMenu);
+  settings->addWidget(exportButton);
   settings->addStretch();
   outer->addLayout(settings);
 
@@ -366,6 +440,7 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
   cancelButton->setEnabled(false);
   statusText = new QLabel(this);
+  statusText->setText(QStringLiteral("Run compares the five schemes on the main window's string."));
   progressRow->addWidget(progressBar, 1);
   progressRow->addWidget(cancelButton);
   progressRow->addWidget(statusText, 2);
@@ -393,20 +468,28 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
     tabs->addTab(views_[c], titles[c]);
   }
   table = new QTableWidget(0, 9, split);
+  // Headers of two lines, so that every column fits beside the verdict.
   table->setHorizontalHeaderLabels(
       {QStringLiteral("scheme"), QStringLiteral("Dt"), QStringLiteral("Courant"),
-       QStringLiteral("verdict"), QStringLiteral("error after 1 period"),
-       QStringLiteral("error at end"), QStringLiteral("energy drift at end"),
-       QStringLiteral("observed order"), QStringLiteral("wall time (s)")});
+       QStringLiteral("verdict"), QStringLiteral("error after\n1 period"),
+       QStringLiteral("error\nat end"), QStringLiteral("energy drift\nat end"),
+       QStringLiteral("observed\norder"), QStringLiteral("wall\ntime (s)")});
   table->verticalHeader()->setVisible(false);
+  // Rows of one line of text: the five schemes fit without scrolling.
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().lineSpacing() + 8);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSortingEnabled(true);
+  // Scheme 1 first until the user sorts otherwise.
+  table->sortByColumn(0, Qt::AscendingOrder);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  split->insertWidget(0, explanationPane);
   split->addWidget(tabs);
   split->addWidget(table);
-  split->setStretchFactor(0, 4);
-  split->setStretchFactor(1, 1);
-  split->setSizes({480, 220});
+  split->setStretchFactor(0, 0);
+  split->setStretchFactor(1, 4);
+  split->setStretchFactor(2, 1);
+  split->setCollapsible(1, false);
+  split->setSizes({150, 430, 190});
   outer->addWidget(split, 1);
 
   auto* copy = new QShortcut(QKeySequence::Copy, table);
@@ -418,29 +501,57 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   followTimer_->setSingleShot(true);
   followTimer_->setInterval(kFollowMilliseconds);
   connect(followTimer_, &QTimer::timeout, this, &LabWindow::Run);
+  drawTimer_ = new QTimer(this);
+  drawTimer_->setSingleShot(true);
+  drawTimer_->setInterval(0);
+  connect(drawTimer_, &QTimer::timeout, this, &LabWindow::DrawShownChart);
+  connect(exportPngAction, &QAction::triggered, this, [this] { Exported(ExportChart(false)); });
+  connect(exportSvgAction, &QAction::triggered, this, [this] { Exported(ExportChart(true)); });
+  connect(exportTableAction, &QAction::triggered, this, [this] { Exported(ExportTableCsv()); });
+  connect(exportSeriesAction, &QAction::triggered, this, [this] { Exported(ExportSeriesCsv()); });
 
   connect(runButton, &QPushButton::clicked, this, &LabWindow::Run);
   connect(convergenceButton, &QPushButton::clicked, this, &LabWindow::RunConvergence);
   connect(cancelButton, &QPushButton::clicked, this, &LabWindow::Cancel);
-  connect(timeSlider, &QSlider::valueChanged, this, [this] { DrawSliderCharts(); });
+  connect(timeSlider, &QSlider::valueChanged, this, [this] {
+    Refresh(kDisplacement);
+    Refresh(kModes);
+  });
   connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-    if (tab == kModes) DrawSliderCharts();
+    // The amplitudes are worked out only while their tab is shown.
+    if (tab == kModes || (tab >= 0 && tab < kCharts && stale_[static_cast<std::size_t>(tab)])) {
+      DrawChart(static_cast<Chart>(tab));
+    }
   });
   for (QCheckBox* box : schemeBoxes) {
     connect(box, &QCheckBox::toggled, this, [this] { ShowResult(); });
   }
   connect(truthBox, &QCheckBox::toggled, this, [this] { ShowResult(); });
-  connect(courantBox, &QDoubleSpinBox::valueChanged, this, [this] { DrawAmplification(); });
+  connect(courantBox, &QDoubleSpinBox::valueChanged, this, [this] { Refresh(kAmplification); });
   connect(&main_, &frmTonvale::setupChanged, this, &LabWindow::FollowMain);
 
   TakeSetupFromMain(true);
   FillExplanation();
-  DrawAmplification();
+  // Before a run only the amplification chart has something to show.
+  Refresh(kAmplification);
 }
 
 LabWindow::~LabWindow() { StopAndWait(); }
 
-QChart* LabWindow::ChartOf(Chart c) const { return views_[static_cast<std::size_t>(c)]->chart(); }
+QChart* LabWindow::ChartOf(Chart c) {
+  if (stale_[static_cast<std::size_t>(c)]) DrawChart(c);
+  return ViewChart(c);
+}
+
+QChart* LabWindow::ViewChart(Chart c) const { return views_[static_cast<std::size_t>(c)]->chart(); }
+
+void LabWindow::Refresh(Chart c) {
+  if (tabs->currentIndex() == c) {
+    DrawChart(c);
+  } else {
+    stale_[static_cast<std::size_t>(c)] = true;
+  }
+}
 
 void LabWindow::closeEvent(QCloseEvent* event) {
   followTimer_->stop();
@@ -522,6 +633,7 @@ void LabWindow::Start(Work work) {
   if (work == Work::Comparison) {
     const analysis::ComparisonOptions options = Options();
     worker_ = std::jthread([this, model, options, progress, generation](std::stop_token stop) {
+      YieldToTheWindow();
       auto result = std::make_shared<ComparisonResult>(
           analysis::RunComparison(*model, options, progress, stop));
       QMetaObject::invokeMethod(
@@ -533,6 +645,7 @@ void LabWindow::Start(Work work) {
     options.courantFactor = courantBox->value();
     options.endTime = Options().endTime;
     worker_ = std::jthread([this, model, options, progress, generation](std::stop_token stop) {
+      YieldToTheWindow();
       auto result = std::make_shared<analysis::ConvergenceResult>(
           analysis::RunConvergence(*model, options, progress, stop));
       QMetaObject::invokeMethod(
@@ -575,10 +688,9 @@ void LabWindow::ComparisonDone(uint64_t generation, ComparisonResult result) {
     timeSlider->setRange(0, std::max<int>(0, static_cast<int>(times->size()) - 1));
     timeSlider->setValue(0);
   }
+  // Told once the last chart is drawn.
+  finishPending_ = true;
   ShowResult();
-  // After the charts, which are drawn in turns of the event loop of their own.
-  QMetaObject::invokeMethod(
-      this, [this] { emit finished(); }, Qt::QueuedConnection);
 }
 
 void LabWindow::ConvergenceDone(uint64_t generation, analysis::ConvergenceResult result) {
@@ -608,18 +720,47 @@ void LabWindow::ConvergenceDone(uint64_t generation, analysis::ConvergenceResult
 void LabWindow::ShowResult() {
   FillExplanation();
   FillTable();
-  // Each chart in a turn of the event loop of its own, so that no single
-  // turn holds up the window for long.
-  const uint64_t generation = generation_;
-  for (void (LabWindow::*draw)() :
-       {&LabWindow::DrawTimeCharts, &LabWindow::DrawSliderCharts, &LabWindow::DrawAmplification}) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, draw, generation] {
-          if (generation == generation_) (this->*draw)();
-        },
-        Qt::QueuedConnection);
+  // Only the chart on show is drawn, in a turn of the event loop of its
+  // own; the others when their tab is shown (or their chart is asked for),
+  // so that a result never holds up the window for long.
+  stale_.fill(true);
+  drawTimer_->start();
+}
+
+void LabWindow::DrawShownChart() {
+  const int shown = tabs->currentIndex();
+  if (shown >= 0 && shown < kCharts && stale_[static_cast<std::size_t>(shown)]) {
+    DrawChart(static_cast<Chart>(shown));
   }
+  if (finishPending_) {
+    finishPending_ = false;
+    emit finished();
+  }
+}
+
+void LabWindow::DrawChart(Chart c) {
+  stale_[static_cast<std::size_t>(c)] = false;
+  switch (c) {
+    case kDisplacement:
+      DrawDisplacementChart();
+      break;
+    case kModes:
+      DrawModesChart();
+      break;
+    case kAmplification:
+      DrawAmplification();
+      break;
+    case kError:
+    case kEnergy:
+    case kProbe:
+      DrawTimeChart(c);
+      break;
+    case kCharts:
+      break;
+  }
+  // The chart lays itself out now rather than in the next turn, so that it
+  // is painted once, laid out, instead of once before and once after.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void LabWindow::FillExplanation() {
@@ -630,10 +771,11 @@ void LabWindow::FillExplanation() {
       "far a wave may travel in one step, as a fraction of a cell (c Dt / h). Where the density "
       "varies there is no exact solution, and a reference solved on a much finer grid stands in "
       "for it.");
+  // What the run found first; the note on the truth after it.
   if (result_) {
-    text += QStringLiteral("\n") + QString::fromLatin1(analysis::TruthNote(result_->truthKind));
     for (int32_t s = 1; s <= 5; ++s)
       text += QStringLiteral("\n") + Text(SchemeSentence(*result_, s));
+    text += QStringLiteral("\n") + QString::fromLatin1(analysis::TruthNote(result_->truthKind));
   }
   explanation->setText(text);
 }
@@ -647,11 +789,11 @@ void LabWindow::FillTable() {
     const int row = table->rowCount();
     table->insertRow(row);
     double growth = 1.0;
-    const bool stable = Verdict(run, growth);
+    const bool stable = RunVerdict(run, growth);
     QString verdict = stable
                           ? QStringLiteral("stable")
                           : QStringLiteral("unstable, x%1 per step").arg(Fixed(growth, "0.0000"));
-    if (Stopped(run))
+    if (RunBlewUp(run))
       verdict += QStringLiteral(", blew up at t = ") + Fixed(run.stopTime, "0.0###");
     if (run.end == RunEnd::Cancelled) verdict += QStringLiteral(", cancelled");
     const Sample& last = run.samples.back();
@@ -686,7 +828,7 @@ void LabWindow::FillTable() {
 QString LabWindow::TableText() const {
   QString text;
   for (int c = 0; c < table->columnCount(); ++c) {
-    text += (c ? "\t" : "") + table->horizontalHeaderItem(c)->text();
+    text += (c ? "\t" : "") + table->horizontalHeaderItem(c)->text().replace('\n', ' ');
   }
   text += "\n";
   for (int r = 0; r < table->rowCount(); ++r) {
@@ -699,69 +841,114 @@ QString LabWindow::TableText() const {
   return text;
 }
 
-void LabWindow::DrawTimeCharts() {
-  QChart* error = ChartOf(kError);
-  QChart* energy = ChartOf(kEnergy);
-  QChart* probe = ChartOf(kProbe);
-  for (QChart* c : {error, energy, probe}) ClearChart(c);
-  if (!result_) return;
+void LabWindow::DrawTimeChart(Chart which) {
+  QChart* chart = ViewChart(which);
+  if (!result_) {
+    ClearChart(chart);
+    return;
+  }
   const ComparisonResult& r = *result_;
-  Range energyRange, probeRange;
-  const QString truth = QString::fromLatin1(analysis::TruthLabel(r.truthKind));
-  if (truthBox->isChecked() && !r.truth.empty()) {
-    QList<QPointF> e, p;
+  const bool log = which == kError;
+  auto value = [which](const Sample& s) {
+    return which == kError ? s.error.max : which == kEnergy ? s.energy.drift : s.probeY;
+  };
+  // The start has no error and cannot go on a log scale.
+  auto drawable = [log](double v) { return Drawable(v) && (!log || v > kLogFloor); };
+  std::vector<Curve> curves;
+  Range range;
+  if (which != kError && truthBox->isChecked() && !r.truth.empty()) {
+    Curve truth{QString::fromLatin1(analysis::TruthLabel(r.truthKind)), LabColour(0)};
+    truth.style = Qt::DashLine;
     for (const Sample& s : r.truth) {
-      Widen(energyRange, s.energy.drift);
-      Widen(probeRange, s.probeY);
-      if (Drawable(s.energy.drift)) e.append({s.time, s.energy.drift});
-      if (Drawable(s.probeY)) p.append({s.time, s.probeY});
+      Widen(range, value(s));
+      if (drawable(value(s))) truth.points.append({s.time, value(s)});
     }
-    AddLine(energy, truth, LabColour(0), e, Qt::DashLine);
-    AddLine(probe, truth, LabColour(0), p, Qt::DashLine);
+    curves.push_back(std::move(truth));
   }
   for (const SchemeRun& run : r.runs) {
     if (!Ran(run) || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked()) continue;
-    QList<QPointF> e, d, p;
+    Curve line{SchemeName(run.scheme), LabColour(run.scheme)};
     for (const Sample& s : run.samples) {
       // A run that blew up would squash every other curve to a flat line:
       // the axes are fitted to the truth and the runs that were not stopped.
-      if (!Stopped(run)) {
-        Widen(energyRange, s.energy.drift);
-        Widen(probeRange, s.probeY);
-      }
-      if (Drawable(s.error.max) && s.error.max > kLogFloor) e.append({s.time, s.error.max});
-      if (Drawable(s.energy.drift)) d.append({s.time, s.energy.drift});
-      if (Drawable(s.probeY)) p.append({s.time, s.probeY});
+      if (!RunBlewUp(run)) Widen(range, value(s));
+      if (drawable(value(s))) line.points.append({s.time, value(s)});
     }
-    const QColor colour = LabColour(run.scheme);
-    AddLine(error, SchemeName(run.scheme), colour, e);
-    AddLine(energy, SchemeName(run.scheme), colour, d);
-    AddLine(probe, SchemeName(run.scheme), colour, p);
-    if (Stopped(run)) {
-      const Sample& last = run.samples.back();
-      if (!e.isEmpty()) AddStopMarker(error, run.scheme, e.back());
-      AddStopMarker(energy, run.scheme, {last.time, last.energy.drift});
-      AddStopMarker(probe, run.scheme, {last.time, last.probeY});
-    }
+    const bool marked = RunBlewUp(run) && !line.points.isEmpty();
+    const QPointF stop = marked ? line.points.back() : QPointF();
+    curves.push_back(std::move(line));
+    if (marked) curves.push_back(StopMarker(run.scheme, stop));
   }
-  SetAxes(error, QStringLiteral("time"), QStringLiteral("error / largest |Y(0)|"), true);
-  SetAxes(energy, QStringLiteral("time"), QStringLiteral("energy drift E(t)/E(0) - 1"), false,
-          energyRange);
-  SetAxes(probe, QStringLiteral("time"), QStringLiteral("Y at cell %1").arg(r.probeCell), false,
-          probeRange);
+  const QString time = QStringLiteral("time");
+  switch (which) {
+    case kError:
+      Build(chart, curves, time, QStringLiteral("error / largest |Y(0)|"), true);
+      break;
+    case kEnergy:
+      Build(chart, curves, time, QStringLiteral("energy drift E(t)/E(0) - 1"), false, range);
+      break;
+    default:
+      Build(chart, curves, time, QStringLiteral("Y at cell %1").arg(r.probeCell), false, range);
+      break;
+  }
 }
 
-void LabWindow::DrawSliderCharts() {
-  QChart* shape = ChartOf(kDisplacement);
-  QChart* modes = ChartOf(kModes);
-  ClearChart(shape);
-  ClearChart(modes);
-  if (!result_) return;
+double LabWindow::SliderTime(std::size_t& k) const {
+  k = static_cast<std::size_t>(std::max(0, timeSlider->value()));
+  const std::vector<Sample>* times = Timeline(*result_);
+  return k < times->size() ? (*times)[k].time : 0.0;
+}
+
+void LabWindow::DrawDisplacementChart() {
+  QChart* shape = ViewChart(kDisplacement);
+  if (!result_) {
+    ClearChart(shape);
+    return;
+  }
   const ComparisonResult& r = *result_;
-  const auto k = static_cast<std::size_t>(std::max(0, timeSlider->value()));
-  const std::vector<Sample>* times = Timeline(r);
-  const double t = k < times->size() ? (*times)[k].time : 0.0;
+  std::size_t k = 0;
+  const double t = SliderTime(k);
   timeLabel->setText(QStringLiteral("t = ") + Fixed(t, "#0.0####"));
+  QString title = QStringLiteral("Displacement at t = %1").arg(Fixed(t, "#0.0###"));
+  std::vector<Curve> curves;
+  // As on the time charts, a run that blows up would squash every other
+  // curve flat: y is fitted to the truth and the runs that were not stopped.
+  Range range;
+  auto fit = [&range](const QList<QPointF>& points) {
+    for (const QPointF& p : points) Widen(range, p.y());
+  };
+  if (truthBox->isChecked() && k < r.truth.size() && !r.truth[k].y.empty()) {
+    Curve truth{QString::fromLatin1(analysis::TruthLabel(r.truthKind)), LabColour(0),
+                ProfilePoints(r.truth[k].y)};
+    truth.style = Qt::DashLine;
+    fit(truth.points);
+    curves.push_back(std::move(truth));
+  }
+  for (const SchemeRun& run : r.runs) {
+    if (!Ran(run) || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked()) continue;
+    if (k >= run.samples.size()) {  // stopped before this time
+      title += QStringLiteral("; scheme %1 stopped at t = %2")
+                   .arg(run.scheme)
+                   .arg(Fixed(run.stopTime, "#0.0###"));
+      continue;
+    }
+    curves.push_back(
+        {SchemeName(run.scheme), LabColour(run.scheme), ProfilePoints(run.samples[k].y)});
+    if (!RunBlewUp(run)) fit(curves.back().points);
+  }
+  shape->setTitle(title);
+  Build(shape, curves, QStringLiteral("cell"), QStringLiteral("displacement Y"), false, range);
+}
+
+void LabWindow::DrawModesChart() {
+  QChart* modes = ViewChart(kModes);
+  if (!result_) {
+    ClearChart(modes);
+    return;
+  }
+  const ComparisonResult& r = *result_;
+  std::size_t k = 0;
+  const double t = SliderTime(k);
   // The amplitudes cost N^2 per profile: worked out only while their tab is shown.
   const bool modesFit = r.nGridCells <= kModesCellsMax;
   const bool withModes = modesFit && tabs->currentIndex() == kModes;
@@ -769,47 +956,40 @@ void LabWindow::DrawSliderCharts() {
       modesFit
           ? QStringLiteral("Mode amplitudes at t = %1").arg(Fixed(t, "#0.0###"))
           : QStringLiteral("Mode amplitudes are shown for up to %1 cells").arg(kModesCellsMax));
-  shape->setTitle(QStringLiteral("Displacement at t = %1").arg(Fixed(t, "#0.0###")));
-
-  QString stopped;
-  auto draw = [&](const Sample& s, const QString& name, const QColor& colour, Qt::PenStyle style) {
-    const QList<QPointF> y = ProfilePoints(s.y);
-    AddLine(shape, name, colour, y, style);
-    if (!withModes) return;
+  std::vector<Curve> curves;
+  auto add = [&](const Sample& s, const QString& name, const QColor& colour, Qt::PenStyle style) {
     const std::vector<double> a = analysis::SineModeAmplitudes(s.y);
-    QList<QPointF> m;
+    Curve c{name, colour};
+    c.style = style;
     for (std::size_t j = 0; j < a.size(); ++j) {
       const double v = std::fabs(a[j]);
-      if (Drawable(v) && v > kLogFloor) m.append({static_cast<double>(j + 1), v});
+      if (Drawable(v) && v > kLogFloor) c.points.append({static_cast<double>(j + 1), v});
     }
-    AddLine(modes, name, colour, m, style);
+    curves.push_back(std::move(c));
   };
-  if (truthBox->isChecked() && k < r.truth.size() && !r.truth[k].y.empty()) {
-    draw(r.truth[k], QString::fromLatin1(analysis::TruthLabel(r.truthKind)), LabColour(0),
-         Qt::DashLine);
-  }
-  for (const SchemeRun& run : r.runs) {
-    if (!Ran(run) || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked()) continue;
-    if (k >= run.samples.size()) {  // stopped before this time
-      stopped += QStringLiteral("; scheme %1 stopped at t = %2")
-                     .arg(run.scheme)
-                     .arg(Fixed(run.stopTime, "#0.0###"));
-      continue;
+  if (withModes) {
+    if (truthBox->isChecked() && k < r.truth.size() && !r.truth[k].y.empty()) {
+      add(r.truth[k], QString::fromLatin1(analysis::TruthLabel(r.truthKind)), LabColour(0),
+          Qt::DashLine);
     }
-    draw(run.samples[k], SchemeName(run.scheme), LabColour(run.scheme), Qt::SolidLine);
+    for (const SchemeRun& run : r.runs) {
+      if (!Ran(run) || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked() ||
+          k >= run.samples.size()) {
+        continue;
+      }
+      add(run.samples[k], SchemeName(run.scheme), LabColour(run.scheme), Qt::SolidLine);
+    }
   }
-  shape->setTitle(shape->title() + stopped);
-  SetAxes(shape, QStringLiteral("cell"), QStringLiteral("displacement Y"), false);
-  SetAxes(modes, QStringLiteral("mode number m"), QStringLiteral("|amplitude|"), true);
+  Build(modes, curves, QStringLiteral("mode number m"), QStringLiteral("|amplitude|"), true);
 }
 
 void LabWindow::DrawAmplification() {
-  QChart* chart = ChartOf(kAmplification);
-  ClearChart(chart);
+  QChart* chart = ViewChart(kAmplification);
   // The Courant number each scheme stepped with, or, before a run, the one
   // the chosen factor gives on the main window's string.
   const double fallback = analysis::CourantNumberOf(main_.m, courantBox->value());
   double largest = 1.0;
+  std::vector<Curve> curves;
   for (int32_t s = 1; s <= 5; ++s) {
     if (!schemeBoxes[static_cast<std::size_t>(s - 1)]->isChecked()) continue;
     double nu = fallback;
@@ -818,25 +998,75 @@ void LabWindow::DrawAmplification() {
       nu = result_->runs[static_cast<std::size_t>(s - 1)].courantNumber;
     }
     const analysis::AmplificationTable t = analysis::Amplification(s, nu, 128);
-    QList<QPointF> g, phase;
+    Curve g{SchemeName(s), LabColour(s)};
+    // One legend entry per scheme: the dotted line is told apart in the title.
+    Curve phase{QStringLiteral("phase speed %1").arg(s), LabColour(s)};
+    phase.style = Qt::DotLine;
+    phase.inLegend = false;
     for (const analysis::AmplificationRow& row : t.rows) {
-      if (Drawable(row.spectralRadius)) g.append({row.kh, row.spectralRadius});
-      if (Drawable(row.phaseSpeed)) phase.append({row.kh, row.phaseSpeed});
+      if (Drawable(row.spectralRadius)) g.points.append({row.kh, row.spectralRadius});
+      if (Drawable(row.phaseSpeed)) phase.points.append({row.kh, row.phaseSpeed});
       if (Drawable(row.spectralRadius)) largest = std::max(largest, row.spectralRadius);
     }
-    AddLine(chart, SchemeName(s), LabColour(s), g);
-    QLineSeries* speed =
-        AddLine(chart, QStringLiteral("phase speed %1").arg(s), LabColour(s), phase, Qt::DotLine);
-    // One legend entry per scheme: the dotted line is told apart in the title.
-    for (QLegendMarker* marker : chart->legend()->markers(speed)) marker->setVisible(false);
+    curves.push_back(std::move(g));
+    curves.push_back(std::move(phase));
   }
-  AddLine(chart, QStringLiteral("|G| = 1"), Qt::gray, {{0.0, 1.0}, {std::numbers::pi, 1.0}},
-          Qt::DashLine, 1.0);
+  Curve unit{QStringLiteral("|G| = 1"), Qt::gray, {{0.0, 1.0}, {std::numbers::pi, 1.0}}};
+  unit.style = Qt::DashLine;
+  unit.width = 1.0;
+  curves.push_back(std::move(unit));
   chart->setTitle(QStringLiteral("Amplification |G| (solid) and phase-speed ratio (dotted) at "
                                  "Courant number %1")
                       .arg(Fixed(fallback, "0.000")));
-  SetAxes(chart, QStringLiteral("k h (radians per cell)"), QStringLiteral("|G|; phase speed"),
-          false, std::pair{0.0, std::min(largest, 3.0)});
+  Build(chart, curves, QStringLiteral("k h (radians per cell)"), QStringLiteral("|G|; phase speed"),
+        false, std::pair{0.0, std::min(largest, 3.0)});
+}
+
+std::string LabWindow::ExportChart(bool svg) {
+  const auto c = static_cast<std::size_t>(std::clamp(tabs->currentIndex(), 0, kCharts - 1));
+  Platform& platform = main_.platform;
+  const std::optional<std::filesystem::path> path =
+      svg ? ChooseFileToSave(platform, "SVG Image (*.svg)|*.svg", "Export Chart as SVG", ".svg")
+          : ChooseFileToSave(platform, "PNG Image (*.png)|*.png", "Export Chart as PNG", ".png");
+  if (!path) return {};
+  // A chart still waiting for its turn is drawn now: the file holds the result.
+  ChartOf(static_cast<Chart>(c));
+  QChartView& view = *views_[c];
+  const QByteArray bytes = svg ? ChartSvg(view, view.chart()->title()) : ChartPng(view);
+  return ReportSave(platform, SaveBytes(*path, bytes), "Chart saved to " + path->string());
+}
+
+std::string LabWindow::ExportTableCsv() {
+  Platform& platform = main_.platform;
+  if (!result_) {
+    platform.ShowMessage(kNoResultToExport);
+    return {};
+  }
+  const std::optional<std::filesystem::path> path =
+      ChooseFileToSave(platform, kCsvFileFilter, "Export Table as CSV", ".csv");
+  if (!path) return {};
+  const SaveResult saved = SaveTextFile(*path, [this](TextSink& sink) {
+    return WriteLabTableCsv(*result_, convergence_ ? &*convergence_ : nullptr, sink);
+  });
+  return ReportSave(platform, saved, "Table saved to " + path->string());
+}
+
+std::string LabWindow::ExportSeriesCsv() {
+  Platform& platform = main_.platform;
+  if (!result_) {
+    platform.ShowMessage(kNoResultToExport);
+    return {};
+  }
+  const std::optional<std::filesystem::path> path =
+      ChooseFileToSave(platform, kCsvFileFilter, "Export Series as CSV", ".csv");
+  if (!path) return {};
+  const SaveResult saved =
+      SaveTextFile(*path, [this](TextSink& sink) { return WriteLabSeriesCsv(*result_, sink); });
+  return ReportSave(platform, saved, "Series saved to " + path->string());
+}
+
+void LabWindow::Exported(const std::string& text) {
+  if (!text.empty()) statusText->setText(Text(text));
 }
 
 LabWindow& OpenSchemeLab(frmTonvale& main) {

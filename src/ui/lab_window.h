@@ -11,11 +11,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "analysis/comparison.h"
 #include "analysis/convergence.h"
 
+class QAction;
 class QCheckBox;
 class QChart;
 class QChartView;
@@ -70,6 +73,13 @@ class LabWindow : public QWidget {
   QPushButton* convergenceButton = nullptr;
   QPushButton* cancelButton = nullptr;
   QCheckBox* followBox = nullptr;
+  // Export: a menu of the chart on show as PNG or SVG, the table and the
+  // time series as CSV.
+  QPushButton* exportButton = nullptr;
+  QAction* exportPngAction = nullptr;
+  QAction* exportSvgAction = nullptr;
+  QAction* exportTableAction = nullptr;
+  QAction* exportSeriesAction = nullptr;
   QProgressBar* progressBar = nullptr;
   QLabel* explanation = nullptr;
   QLabel* statusText = nullptr;
@@ -77,7 +87,16 @@ class LabWindow : public QWidget {
   QTableWidget* table = nullptr;
 
   enum Chart { kDisplacement, kError, kEnergy, kAmplification, kModes, kProbe, kCharts };
-  QChart* ChartOf(Chart c) const;
+  // The chart, brought up to date first when it waits to be drawn.
+  QChart* ChartOf(Chart c);
+
+  // The exports: each asks for a file through the platform's file dialog,
+  // writes it through the safe save, reports a failure in the platform's
+  // message box, and returns the text for the lab's status (empty when the
+  // user cancelled or it failed).
+  std::string ExportChart(bool svg);
+  std::string ExportTableCsv();
+  std::string ExportSeriesCsv();
 
   // The summary table as tab-separated text, header first, in the order
   // shown; what Ctrl+C puts on the clipboard.
@@ -106,14 +125,30 @@ class LabWindow : public QWidget {
   void ShowResult();
   void FillTable();
   void FillExplanation();
-  void DrawTimeCharts();    // error, energy, probe
-  void DrawSliderCharts();  // displacement and modes at the slider's time
+  // The chart of a view as it stands.
+  QChart* ViewChart(Chart c) const;
+  // Draws the chart when it is on show, or marks it to be drawn when it is.
+  void Refresh(Chart c);
+  void DrawShownChart();
+  void DrawChart(Chart c);
+  void DrawTimeChart(Chart which);  // error, energy, probe
+  void DrawDisplacementChart();
+  void DrawModesChart();
   void DrawAmplification();
+  // The time the slider stands at, and its sample number `k`.
+  double SliderTime(std::size_t& k) const;
+  // Shows an export's result in the status text.
+  void Exported(const std::string& text);
   void FollowMain();
 
   frmTonvale& main_;
   std::array<QChartView*, kCharts> views_{};
   QTimer* followTimer_ = nullptr;
+  // Draws the chart on show after a result, in a turn of the event loop of
+  // its own; the charts not on show wait until they are.
+  QTimer* drawTimer_ = nullptr;
+  std::array<bool, kCharts> stale_{};
+  bool finishPending_ = false;
   std::optional<analysis::ComparisonResult> result_;
   std::optional<analysis::ConvergenceResult> convergence_;
   std::jthread worker_;
