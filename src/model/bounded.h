@@ -5,9 +5,25 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 namespace tonvale {
+
+// Puts every array on a cache-line boundary, so that the cells of the work
+// arrays that share a lower bound share their place within a line too, and
+// the time step can store whole lines.
+template <class T>
+struct CacheLineAllocator {
+  using value_type = T;
+  static constexpr std::align_val_t kAlignment{64};
+  CacheLineAllocator() = default;
+  template <class U>
+  explicit CacheLineAllocator(const CacheLineAllocator<U>& /*other*/) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
+  void deallocate(T* p, std::size_t /*n*/) { ::operator delete(p, kAlignment); }
+  friend bool operator==(const CacheLineAllocator&, const CacheLineAllocator&) { return true; }
+};
 
 #if defined(TONVALE_CHECKED)
 [[noreturn]] inline void BoundsFault(int i, int lo, int hi) {
@@ -64,7 +80,7 @@ class Bounded {
   void RedimPreserve(int lo, int hi) {
     hi = std::max(hi, lo - 1);
     const int count = hi - lo + 1;
-    std::vector<T> next(static_cast<std::size_t>(count), T{});
+    Storage next(static_cast<std::size_t>(count), T{});
     const int from = std::max(lo, lo_);
     const int to = std::min(hi, hi_);
     for (int i = from; i <= to; ++i) {
@@ -78,7 +94,8 @@ class Bounded {
   void Fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
 
  private:
-  std::vector<T> data_;
+  using Storage = std::vector<T, CacheLineAllocator<T>>;
+  Storage data_;
   int lo_ = 0;
   int hi_ = -1;
 };

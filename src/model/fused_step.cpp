@@ -2,11 +2,15 @@
 
 namespace tonvale {
 
-void FusedStepBaseline(const FusedStepArgs& a);
+bool FusedStepBaseline(const FusedStepArgs& a, int32_t steps);
+void QuotientsBaseline(const double* dividends, double b, double* quotients, int32_t count);
 #if defined(TONVALE_KERNEL_LEVELS)
-void FusedStepV2(const FusedStepArgs& a);
-void FusedStepV3(const FusedStepArgs& a);
-void FusedStepV4(const FusedStepArgs& a);
+bool FusedStepV2(const FusedStepArgs& a, int32_t steps);
+bool FusedStepV3(const FusedStepArgs& a, int32_t steps);
+bool FusedStepV4(const FusedStepArgs& a, int32_t steps);
+void QuotientsV2(const double* dividends, double b, double* quotients, int32_t count);
+void QuotientsV3(const double* dividends, double b, double* quotients, int32_t count);
+void QuotientsV4(const double* dividends, double b, double* quotients, int32_t count);
 #endif
 
 namespace {
@@ -98,6 +102,27 @@ FusedStepFn FusedStepFor(KernelPath path) {
 #endif
   (void)path;
   return &FusedStepBaseline;
+}
+
+QuotientsFn QuotientsFor(KernelPath path) {
+#if defined(TONVALE_KERNEL_LEVELS)
+  switch (path) {
+    case KernelPath::Baseline:
+      return &QuotientsBaseline;
+    case KernelPath::V2:
+      return &QuotientsV2;
+    case KernelPath::V3:
+      return &QuotientsV3;
+    case KernelPath::V4:
+      return &QuotientsV4;
+  }
+#endif
+  (void)path;
+  return &QuotientsBaseline;
+}
+
+double QuotientBound(double h) {
+  return (h >= 0x1p-60 && h <= 0x1p60) ? h * 0x1p-53 * (1.0 - 0x1p-20) : 0.0;
 }
 
 KernelPath BestKernelPath() {

@@ -1,5 +1,5 @@
 #pragma once
-// One step of the fused kernel, compiled for several x86-64 instruction-set
+// Steps of the fused kernel, compiled for several x86-64 instruction-set
 // levels with the choice made at run time. Every level forms the same values
 // by the same operations in the same order, so all give the same bits; the
 // wider levels only do more cells at once.
@@ -12,10 +12,11 @@ namespace tonvale {
 // What one step reads and writes: raw pointers to cell 0 of the work arrays,
 // which cover the cells each loop reaches (checked once, before the steps).
 struct FusedStepArgs {
-  int32_t n = 0;       // NGridCells
-  int32_t scheme = 0;  // 1..5
-  double h = 0.0;      // cell width
-  double invH = 0.0;   // its reciprocal, formed first
+  int32_t n = 0;               // NGridCells
+  int32_t scheme = 0;          // 1..5
+  double h = 0.0;              // cell width
+  double invH = 0.0;           // its reciprocal, formed first
+  double quotientBound = 0.0;  // for dividing by h without the divider (fused_step_body.inc)
   double dt = 0.0;
   double yEps = 0.0;
   double vEps = 0.0;
@@ -24,10 +25,15 @@ struct FusedStepArgs {
   const double* spread = nullptr;  // q/2 or (2/3) q of cells 1..N
   double* y = nullptr;             // displacement, cells -2..N+3
   double* v = nullptr;             // velocity, cells -2..N+3
+  double* y2 = nullptr;            // second displacement array, cells -2..N+3
+  double* v2 = nullptr;            // second velocity array, cells -2..N+3
   double* tmp = nullptr;           // unsmoothed velocity, cells -1..N+2
 };
 
-using FusedStepFn = void (*)(const FusedStepArgs&);
+// Takes the given number of steps from the state in (y, v). Returns whether
+// the new state ended in (y2, v2) instead; what is left in the other pair is
+// scratch.
+using FusedStepFn = bool (*)(const FusedStepArgs&, int32_t steps);
 
 // The instruction-set levels a step is compiled for. Baseline is what any
 // x86-64 (or any other processor) runs.
@@ -39,8 +45,20 @@ const char* KernelPathName(KernelPath path);
 // Baseline first.
 std::vector<KernelPath> SupportedKernelPaths();
 
-// The step for a level; Baseline when the level is not compiled in.
+// The steps for a level; Baseline when the level is not compiled in.
 FusedStepFn FusedStepFor(KernelPath path);
+
+// The bound on a remainder, per unit of the quotient's binade, under which
+// the steps take a quotient by the cell width h formed without the divider
+// as the rounded one: a little under h 2^-53, half a unit in the last place
+// times h. 0 (never) for widths near underflow or overflow.
+double QuotientBound(double h);
+
+// How the steps of a level divide by the cell width b where they may do it
+// without the divider: quotients[i] = dividends[i] / b, with the bits of the
+// division. For tests.
+using QuotientsFn = void (*)(const double* dividends, double b, double* quotients, int32_t count);
+QuotientsFn QuotientsFor(KernelPath path);
 
 // The widest level this processor runs, chosen once.
 KernelPath BestKernelPath();

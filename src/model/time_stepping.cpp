@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "model/fused_step.h"
 #include "model/numbers.h"
@@ -154,7 +155,8 @@ FusedStepArgs PrepareFusedTick(StringModel& m, int32_t scheme) {
   auto covers = [](const Bounded<double>& a, int lo, int hi) {
     return a.lo() <= lo && a.hi() >= hi;
   };
-  if (!covers(w.YWork, -2, n + 3) || !covers(w.VYWork, -2, n + 3) || !covers(w.VYTmp, -1, n + 2) ||
+  if (!covers(w.YWork, -2, n + 3) || !covers(w.VYWork, -2, n + 3) || !covers(w.YNew, -2, n + 3) ||
+      !covers(w.VYNew, -2, n + 3) || !covers(w.VYTmp, -1, n + 2) ||
       !covers(w.FaceWaveSpeedSq, -1, n + 3) || !covers(w.FaceWaveSpeed, -1, n + 3) ||
       !covers(w.FaceCourant, -1, n + 3) || !covers(w.KeepWeight, 1, n) ||
       !covers(w.SpreadWeight, 1, n)) {
@@ -166,12 +168,15 @@ FusedStepArgs PrepareFusedTick(StringModel& m, int32_t scheme) {
   a.scheme = scheme;
   a.h = CellWidth(m);
   a.invH = 1.0 / a.h;
+  a.quotientBound = QuotientBound(a.h);
   a.dt = m.Dt;
   a.yEps = m.YEpsilon;
   a.vEps = m.VYEpsilon;
   a.c2 = w.FaceWaveSpeedSq.At(0);
   a.y = w.YWork.At(0);
   a.v = w.VYWork.At(0);
+  a.y2 = w.YNew.At(0);
+  a.v2 = w.VYNew.At(0);
   a.tmp = w.VYTmp.At(0);
   double* keep = w.KeepWeight.At(0);
   double* spread = w.SpreadWeight.At(0);
@@ -231,6 +236,26 @@ bool IsKnownScheme(int32_t scheme) { return scheme >= 1 && scheme <= 5; }
 
 namespace {
 
+// How many of the next `limit` steps to take before the state is needed:
+// up to and including the first step at which a snapshot falls due or the
+// run ends. The time and the snapshot clock are followed with the same
+// arithmetic as the steps themselves, without changing them.
+int32_t StepsToNextSnapshotOrEnd(const StringModel& m, int32_t limit) {
+  double time = m.Time;
+  double plotNext = m.TPlotNext;
+  const bool snapshots = std::isfinite(m.DtPlot);
+  for (int32_t k = 1; k <= limit; ++k) {
+    time = time + m.Dt;
+    if (snapshots) {
+      plotNext = plotNext - m.Dt;
+      if (plotNext <= 0.0) return k;
+    } else if (time >= m.TEnd) {
+      return k;
+    }
+  }
+  return limit;
+}
+
 // One tick; the fused step given, or the plain loops when it is null.
 void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double courantFactor) {
   if (m.TickInProgress) return;
@@ -268,31 +293,46 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
   if (fusedStep != nullptr) fused = PrepareFusedTick(m, scheme);
 
   const int32_t steps = StepsPerTick(n);
-  for (int32_t k = 1; k <= steps; ++k) {
+  int32_t done = 0;
+  bool ended = false;
+  while (done < steps && !ended) {
+    // The state only has to be at hand where a snapshot falls due or the run
+    // ends; up to there the steps are taken together.
+    const int32_t batch = StepsToNextSnapshotOrEnd(m, steps - done);
     if (fusedStep != nullptr) {
-      fusedStep(fused);
-    } else {
-      StepPlain(m, scheme);
-    }
-
-    m.Time = m.Time + m.Dt;
-    view.ShowTime(m.Time);
-
-    if (std::isfinite(m.DtPlot)) {
-      m.TPlotNext = m.TPlotNext - m.Dt;
-      if (m.TPlotNext <= 0.0) {
-        m.TPlotNext = m.TPlotNext + m.DtPlot;
-        CaptureSnapshot(m, view);
-        if (m.Time >= m.TEnd) {
-          view.EndRun();
-          break;
-        }
+      if (fusedStep(fused, batch)) {
+        std::swap(w.YWork, w.YNew);
+        std::swap(w.VYWork, w.VYNew);
+        std::swap(fused.y, fused.y2);
+        std::swap(fused.v, fused.v2);
       }
-    } else if (m.Time >= m.TEnd) {
-      // No snapshots per period: no snapshot ever falls due, so the run ends
-      // at the first step at or after its end time instead.
-      view.EndRun();
-      break;
+    } else {
+      for (int32_t k = 1; k <= batch; ++k) StepPlain(m, scheme);
+    }
+    done += batch;
+
+    for (int32_t k = 1; k <= batch; ++k) {
+      m.Time = m.Time + m.Dt;
+      view.ShowTime(m.Time);
+
+      if (std::isfinite(m.DtPlot)) {
+        m.TPlotNext = m.TPlotNext - m.Dt;
+        if (m.TPlotNext <= 0.0) {
+          m.TPlotNext = m.TPlotNext + m.DtPlot;
+          CaptureSnapshot(m, view);
+          if (m.Time >= m.TEnd) {
+            view.EndRun();
+            ended = true;
+            break;
+          }
+        }
+      } else if (m.Time >= m.TEnd) {
+        // No snapshots per period: no snapshot ever falls due, so the run ends
+        // at the first step at or after its end time instead.
+        view.EndRun();
+        ended = true;
+        break;
+      }
     }
   }
 

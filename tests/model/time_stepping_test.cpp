@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -233,7 +237,7 @@ TEST(TimeStepping, FusedLoopsGiveTheBitsOfThePlainLoopsOnEveryLevel) {
   for (KernelPath path : paths) {
     SCOPED_TRACE(KernelPathName(path));
     for (int32_t scheme = 1; scheme <= 5; ++scheme) {
-      for (int32_t n : {1, 2, 3, 17, 501, 1203}) {
+      for (int32_t n : {1, 2, 3, 17, 501, 1203, 5001}) {
         StringModel plain = Loaded(n, scheme);
         // A string of uneven density and a velocity of its own, so that every
         // term of the schemes matters.
@@ -247,7 +251,8 @@ TEST(TimeStepping, FusedLoopsGiveTheBitsOfThePlainLoopsOnEveryLevel) {
         RunView plainView(plain), fusedView(fused);
         BeginRun(plain);
         BeginRun(fused);
-        for (int t = 0; t < 60; ++t) {
+        // 60 ticks; at 5001 cells 8 ticks, which pass the first snapshot (step 250).
+        for (int t = 0; t < (n > 2000 ? 8 : 60); ++t) {
           AdvanceTick(plain, plainView, StepKernel::Plain);
           AdvanceTickOnPath(fused, fusedView, path);
         }
@@ -268,6 +273,116 @@ TEST(TimeStepping, FusedLoopsGiveTheBitsOfThePlainLoopsOnEveryLevel) {
   std::string names;
   for (KernelPath path : paths) names += std::string(" ") + KernelPathName(path);
   RecordProperty("kernel_levels", names);
+}
+
+// Adds dividends a (and their neighbours, times powers of two) for which
+// a / b lies within a few units of 2^-105 of a quotient halfway between two
+// doubles.
+template <class Add>
+void AddNearHalfway(double b, Add add, std::mt19937_64& random) {
+  int e = 0;
+  uint64_t bOdd = static_cast<uint64_t>(std::ldexp(std::frexp(b, &e), 53));
+  e -= 53;
+  while ((bOdd & 1) == 0) bOdd >>= 1, ++e;
+  for (int s : {53, 54}) {
+    const uint64_t mask = (uint64_t{1} << s) - 1;
+    uint64_t inverse = bOdd;  // Newton's iteration for 1 / B modulo 2^64
+    for (int k = 0; k < 6; ++k) inverse *= 2 - bOdd * inverse;
+    for (int64_t r = -61; r <= 61; r += 2) {
+      const uint64_t m = (inverse * static_cast<uint64_t>(r)) & mask;
+      if (m < (uint64_t{1} << 53) || m >= (uint64_t{1} << 54)) continue;
+      const unsigned __int128 product = static_cast<unsigned __int128>(m) * bOdd;
+      const unsigned __int128 a =
+          (product - static_cast<unsigned __int128>(static_cast<__int128>(r))) >> s;
+      if (a < (uint64_t{1} << 52) || a >= (uint64_t{1} << 53)) continue;
+      const double dividend = std::ldexp(static_cast<double>(static_cast<uint64_t>(a)), s - 53 + e);
+      for (int t = 0; t < 3; ++t) {
+        const double x = std::ldexp(dividend, static_cast<int>(random() % 80) - 40);
+        add(x);
+        add(std::nextafter(x, 0.0));
+        add(std::nextafter(x, 2 * x));
+      }
+    }
+  }
+}
+
+// The steps divide by the cell width without the divider where the processor
+// has a fused multiply-add. Every level must give the bits of the division,
+// also for dividends whose quotient lies a hair beside a halfway point
+// between two doubles, and at the ends of the range of the quicker way.
+TEST(TimeStepping, EveryLevelDividesByTheCellWidthWithTheBitsOfTheDivision) {
+  std::mt19937_64 random(20261213);
+  std::vector<double> widths;
+  for (int32_t n : {1, 2, 3, 7, 100, 501, 1000, 1203, 4999, 5000, 5001}) {
+    const StringModel m = Loaded(n);
+    widths.push_back((m.X[1] + m.X[2]) * 0.5 - (m.X[0] + m.X[1]) * 0.5);  // as the step forms it
+  }
+  for (int k = 0; k < 8; ++k)
+    widths.push_back(std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52, -k));
+  widths.push_back(1.0);
+  widths.push_back(0x1p-70);  // outside the range the quicker way handles
+
+  std::vector<double> dividends;
+  auto add = [&](double x) {
+    dividends.push_back(x);
+    dividends.push_back(-x);
+  };
+  for (double special :
+       {0.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::denorm_min(), 0x1p-901, 0x1p-900, 0x1p900,
+        0x1.fffffffffffffp900, std::numeric_limits<double>::max()}) {
+    add(special);
+  }
+  const size_t fixed = dividends.size();
+
+  for (KernelPath path : SupportedKernelPaths()) {
+    SCOPED_TRACE(KernelPathName(path));
+    const QuotientsFn quotients = QuotientsFor(path);
+    for (double b : widths) {
+      dividends.resize(fixed);
+      // Any bits, most of them in the range the steps meet.
+      for (int k = 0; k < 20000; ++k) {
+        const uint64_t exponent = 1023 - 60 + random() % 120;
+        add(std::bit_cast<double>((exponent << 52) | (random() >> 12)));
+      }
+      for (int k = 0; k < 2000; ++k) add(std::bit_cast<double>(random() >> 1));
+      // Dividends whose quotient lies a hair beside the point halfway
+      // between two doubles, where a once-corrected product of the
+      // reciprocal can round the wrong way: with b = B 2^e (B odd) and an odd
+      // 54-bit M for which M B = A 2^s + r with r small, a = A 2^(s-53+e)
+      // gives a / b = M 2^-53 - r 2^-53 / B.
+      AddNearHalfway(b, add, random);
+      // Quotients at and beside powers of two, where the doubles below lie
+      // twice as close as those above.
+      for (int k = -30; k <= 30; ++k) {
+        double x = std::ldexp(b, k);
+        for (int step = 0; step < 8; ++step) x = std::nextafter(x, 0.0);
+        for (int step = 0; step < 17; ++step, x = std::nextafter(x, 2 * x)) add(x);
+      }
+      std::vector<double> got(dividends.size());
+      quotients(dividends.data(), b, got.data(), static_cast<int32_t>(dividends.size()));
+      for (size_t i = 0; i < dividends.size(); ++i) {
+        ASSERT_TRUE(SameBits(got[i], dividends[i] / b))
+            << std::hexfloat << dividends[i] << " / " << b << ": " << got[i] << " instead of "
+            << dividends[i] / b;
+      }
+      // A batch without the rare dividends takes the quicker way throughout.
+      std::vector<double> usual = dividends;
+      usual.erase(std::remove_if(usual.begin(), usual.end(),
+                                 [](double x) {
+                                   return x != 0.0 &&
+                                          !(std::fabs(x) >= 0x1p-900 && std::fabs(x) <= 0x1p900);
+                                 }),
+                  usual.end());
+      got.resize(usual.size());
+      quotients(usual.data(), b, got.data(), static_cast<int32_t>(usual.size()));
+      for (size_t i = 0; i < usual.size(); ++i) {
+        ASSERT_TRUE(SameBits(got[i], usual[i] / b))
+            << std::hexfloat << usual[i] << " / " << b << ": " << got[i] << " instead of "
+            << usual[i] / b;
+      }
+    }
+  }
 }
 
 TEST(TimeStepping, AnUnknownSchemeAsksOnceAndTakesNoStep) {
