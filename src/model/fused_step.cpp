@@ -1,5 +1,7 @@
 #include "model/fused_step.h"
 
+#include <limits>
+
 namespace tonvale {
 
 bool FusedStepBaseline(const FusedStepArgs& a, int32_t steps);
@@ -121,8 +123,9 @@ QuotientsFn QuotientsFor(KernelPath path) {
   return &QuotientsBaseline;
 }
 
-double QuotientBound(double h) {
-  return (h >= 0x1p-60 && h <= 0x1p60) ? h * 0x1p-53 * (1.0 - 0x1p-20) : 0.0;
+double ReciprocalJustAbove(double h) {
+  if (!(h >= 0x1p-60 && h <= 0x1p60)) return std::numeric_limits<double>::quiet_NaN();
+  return (1.0 / h) * (1.0 + 0x1p-20);
 }
 
 KernelPath BestKernelPath() {

@@ -12,11 +12,11 @@ namespace tonvale {
 // What one step reads and writes: raw pointers to cell 0 of the work arrays,
 // which cover the cells each loop reaches (checked once, before the steps).
 struct FusedStepArgs {
-  int32_t n = 0;               // NGridCells
-  int32_t scheme = 0;          // 1..5
-  double h = 0.0;              // cell width
-  double invH = 0.0;           // its reciprocal, formed first
-  double quotientBound = 0.0;  // for dividing by h without the divider (fused_step_body.inc)
+  int32_t n = 0;        // NGridCells
+  int32_t scheme = 0;   // 1..5
+  double h = 0.0;       // cell width
+  double invH = 0.0;    // its reciprocal, formed first
+  double invHUp = 0.0;  // a little above 1/h, for dividing by h without the divider
   double dt = 0.0;
   double yEps = 0.0;
   double vEps = 0.0;
@@ -48,11 +48,10 @@ std::vector<KernelPath> SupportedKernelPaths();
 // The steps for a level; Baseline when the level is not compiled in.
 FusedStepFn FusedStepFor(KernelPath path);
 
-// The bound on a remainder, per unit of the quotient's binade, under which
-// the steps take a quotient by the cell width h formed without the divider
-// as the rounded one: a little under h 2^-53, half a unit in the last place
-// times h. 0 (never) for widths near underflow or overflow.
-double QuotientBound(double h);
+// 1/h a little too large, (1/h)(1 + 2^-20), with which the steps check a
+// quotient by the cell width h formed without the divider; NaN (never
+// checks) for widths near underflow or overflow.
+double ReciprocalJustAbove(double h);
 
 // How the steps of a level divide by the cell width b where they may do it
 // without the divider: quotients[i] = dividends[i] / b, with the bits of the

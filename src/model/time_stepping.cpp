@@ -168,7 +168,7 @@ FusedStepArgs PrepareFusedTick(StringModel& m, int32_t scheme) {
   a.scheme = scheme;
   a.h = CellWidth(m);
   a.invH = 1.0 / a.h;
-  a.quotientBound = QuotientBound(a.h);
+  a.invHUp = ReciprocalJustAbove(a.h);
   a.dt = m.Dt;
   a.yEps = m.YEpsilon;
   a.vEps = m.VYEpsilon;
@@ -273,10 +273,14 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
     w.VYWork[i] = m.VY[i];
   }
 
-  double cmax = 0.0;
+  // The face speeds first, in a loop of their own that goes several faces at
+  // a time; then the fastest of them.
   for (int32_t j = -1; j <= n + 3; ++j) {
     w.FaceWaveSpeedSq[j] = (m.WaveSpeedSq[j - 1] + m.WaveSpeedSq[j]) * 0.5;
     w.FaceWaveSpeed[j] = std::sqrt(w.FaceWaveSpeedSq[j]);
+  }
+  double cmax = 0.0;
+  for (int32_t j = -1; j <= n + 3; ++j) {
     if (w.FaceWaveSpeed[j] > cmax) cmax = w.FaceWaveSpeed[j];
   }
 
