@@ -35,8 +35,8 @@ class FilePlatform : public tonvale::Platform {
                       std::optional<tonvale::ScreenTwips>) override {
     return "no";
   }
-  std::optional<std::string> ChooseFile(tonvale::FileDialogMode, const std::string&,
-                                        int32_t) override {
+  std::optional<std::string> ChooseFile(tonvale::FileDialogMode, const std::string&, int32_t,
+                                        const std::string&) override {
     return file_;
   }
 

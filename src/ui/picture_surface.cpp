@@ -166,6 +166,14 @@ void PictureSurface::PaintFigures() const {
   painter.setPen(QPen(fore_, 1));
   painter.setBrush(Qt::NoBrush);
   const QRect area = LogicalArea();
+  // A clip of the whole image cuts nothing away, but it lets the raster
+  // engine write the pixels of a line straight into the image instead of
+  // passing each one through its span blender: the same pixels, about
+  // three times as fast. Only where image and drawing pixels are one and
+  // the pen is opaque.
+  if (!eachAtOnce_ && image_.devicePixelRatio() == 1.0 && fore_.alpha() == 255) {
+    painter.setClipRect(area);
+  }
   QRect lastFill;
   QRgb lastColour = 0;
   bool lastWasFill = false;

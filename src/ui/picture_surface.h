@@ -61,7 +61,8 @@ class PictureSurface : public QFrame, public Surface {
   void FinishPass();
 
   // Puts every figure into the image the moment it is drawn, each on its
-  // own, the plain way. Slow; for comparing with the usual way.
+  // own, the plain way, through the painter's general path. Slow; for
+  // comparing with the usual way.
   void SetDrawEachFigureAtOnce(bool atOnce) { eachAtOnce_ = atOnce; }
 
   // A thin curve over the picture, in twips of the drawing area: it is put
