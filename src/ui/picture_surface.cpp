@@ -39,6 +39,7 @@ void PictureSurface::MakeImage() {
   const int w = TwipsToPixels(innerWidth_, scale_.x);
   const int h = TwipsToPixels(innerHeight_, scale_.y);
   figures_.clear();
+  drawings_.clear();
   clearPending_ = false;
   dirty_ = QRect();
   const double ratio = zoom_ * devicePixelRatioF();
@@ -92,6 +93,7 @@ void PictureSurface::FinishPass() {
 void PictureSurface::Clear() {
   // The figures not yet in the image would be erased with it.
   figures_.clear();
+  drawings_.clear();
   clearPending_ = true;
   if (eachAtOnce_) PaintFigures();
   if (!passOpen_) OpenPass();
@@ -140,7 +142,7 @@ void PictureSurface::FillRects(std::span<const TwipBox> boxes) {
     Surface::FillRects(boxes);
     return;
   }
-  if (figures_.size() + boxes.size() > kFiguresMax) PaintFigures();
+  if (!expanding_ && figures_.size() + boxes.size() > kFiguresMax) PaintFigures();
   for (const TwipBox& b : boxes)
     figures_.push_back({Figure::Kind::Fill, foreRgb_, b.x, b.y, b.w, b.h});
   if (!passOpen_) OpenPass();
@@ -154,7 +156,44 @@ void PictureSurface::FillRect(int32_t x, int32_t y, int32_t w, int32_t h, Rgb co
        x, y, w, h});
 }
 
+void PictureSurface::DrawLater(std::unique_ptr<const Drawing> drawing) {
+  if (eachAtOnce_) {
+    drawing->Draw(*this);
+    return;
+  }
+  // One drawing waits at a time: the data it holds is large. Drawing over
+  // and over without a clear works out each one when the next comes.
+  ExpandDrawings();
+  drawings_.push_back(std::move(drawing));
+  figures_.push_back({Figure::Kind::Later, 0, int32_t(drawings_.size() - 1), 0, 0, 0});
+  if (!passOpen_) OpenPass();
+}
+
+void PictureSurface::ExpandDrawings() const {
+  if (drawings_.empty()) return;
+  std::vector<Figure> kept;
+  kept.swap(figures_);
+  std::vector<std::unique_ptr<const Drawing>> drawings;
+  drawings.swap(drawings_);
+  // The drawings draw on this surface, into the list, as if at once; the
+  // pen is where the figures after them expect it.
+  auto& self = const_cast<PictureSurface&>(*this);
+  const int32_t penX = penX_, penY = penY_;
+  expanding_ = true;
+  for (const Figure& f : kept) {
+    if (f.kind == Figure::Kind::Later) {
+      drawings[std::size_t(f.x1)]->Draw(self);
+    } else {
+      figures_.push_back(f);
+    }
+  }
+  expanding_ = false;
+  self.penX_ = penX;
+  self.penY_ = penY;
+}
+
 void PictureSurface::PaintFigures() const {
+  ExpandDrawings();
   if (clearPending_) {
     image_.fill(back_);
     clearPending_ = false;
@@ -231,6 +270,8 @@ void PictureSurface::PaintFigures() const {
         lastWasFill = true;
         break;
       }
+      case Figure::Kind::Later:
+        break;  // none is left after the expansion
     }
   }
   flushLines();
