@@ -177,10 +177,14 @@ void PlotAllStored(StringModel& m, ProfilePlot which, SnapshotProfiles profile, 
 
 void DrawProfilePlot(const StringModel& m, ProfilePlot which, Surface& surface) {
   const PlotData d = DataOf(m, which);
-  if (surface.KeepsFiguresBack()) {
+  // The squares of the selected cells are what makes a drawing costly: as
+  // many as there are selected cells, and a set-up of thousands of them is
+  // drawn again after every Select, mostly to be cleared at once.
+  const ProfileInputs in = InputsOf(m, d);
+  if (in.markSelected && in.nSelected > 0 && surface.KeepsFiguresBack()) {
     surface.DrawLater(std::make_unique<ProfileDrawing>(m, d));
   } else {
-    DrawProfile(InputsOf(m, d), surface);
+    DrawProfile(in, surface);
   }
 }
 

@@ -186,7 +186,9 @@ void frmTonvale::SetExactCurveShown(bool shown) {
 void frmTonvale::UpdateExactCurve() {
   const bool had = exactError_.has_value();
   exactError_.reset();
-  const bool uniform = ExactCurveRefusal().empty();
+  // Whether the density is uniform is asked only when the answer is used:
+  // at the start, or while the curve is shown (not on every tick of a run).
+  const bool uniform = (m.Time == 0.0 || exactShown_) && ExactCurveRefusal().empty();
   // At the start the profiles are the set-up the solution starts from: it
   // is taken then, so that the curve can be switched on later in the run.
   if (m.Time == 0.0) {
