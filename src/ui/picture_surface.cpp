@@ -42,6 +42,7 @@ void PictureSurface::MakeImage() {
   drawings_.clear();
   clearPending_ = false;
   dirty_ = QRect();
+  inked_ = QRect();
   const double ratio = zoom_ * devicePixelRatioF();
   if (ratio == 1.0) {
     image_ = QImage(w, h, QImage::Format_RGB32);
@@ -50,6 +51,7 @@ void PictureSurface::MakeImage() {
     image_.setDevicePixelRatio(ratio);
   }
   image_.fill(back_);
+  if (!image_.isNull()) backPixel_ = reinterpret_cast<const QRgb*>(image_.constScanLine(0))[0];
   resize(int(std::lround(w * zoom_)) + 2 * kBorderPixels,
          int(std::lround(h * zoom_)) + 2 * kBorderPixels);
   update();
@@ -195,9 +197,20 @@ void PictureSurface::ExpandDrawings() const {
 void PictureSurface::PaintFigures() const {
   ExpandDrawings();
   if (clearPending_) {
-    image_.fill(back_);
+    // Only the pixels drawn on since the last clear differ from the
+    // background; the rest is left, and the screen is told of those alone.
+    if (eachAtOnce_ || image_.devicePixelRatio() != 1.0) {
+      image_.fill(back_);
+      dirty_ = LogicalArea();
+    } else {
+      for (int y = inked_.top(); y <= inked_.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(row + inked_.left(), row + inked_.right() + 1, backPixel_);
+      }
+      dirty_ |= inked_;
+    }
+    inked_ = QRect();
     clearPending_ = false;
-    dirty_ = LogicalArea();
   }
   if (figures_.empty()) return;
   QPainter painter(&image_);
@@ -225,7 +238,7 @@ void PictureSurface::PaintFigures() const {
     painter.drawLines(lines.data(), int(lines.size()));
     // The painter clips in floating point; the mark holds the clipped part.
     const QRectF bounds(QPointF(left - 1, top - 1), QPointF(right + 2, bottom + 2));
-    dirty_ |= area & bounds.toAlignedRect();
+    Mark(area & bounds.toAlignedRect());
     lines.clear();
   };
   for (const Figure& f : figures_) {
@@ -253,7 +266,7 @@ void PictureSurface::PaintFigures() const {
         // bottom - top) covers both corner pixels.
         painter.drawRect(
             QRect(box.left(), box.top(), box.right() - box.left(), box.bottom() - box.top()));
-        dirty_ |= area & box;
+        Mark(area & box);
         lastWasFill = false;
         break;
       }
@@ -264,7 +277,7 @@ void PictureSurface::PaintFigures() const {
         const QRect box = PixelBox(f.x1, f.y1, f.x2, f.y2);
         if (lastWasFill && box == lastFill && f.colour == lastColour) break;
         painter.fillRect(box, QColor(f.colour));
-        dirty_ |= area & box;
+        Mark(area & box);
         lastFill = box;
         lastColour = f.colour;
         lastWasFill = true;

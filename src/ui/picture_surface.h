@@ -153,8 +153,15 @@ class PictureSurface : public QFrame, public Surface {
   mutable std::vector<std::unique_ptr<const Drawing>> drawings_;
   mutable bool expanding_ = false;
   mutable std::vector<QLineF> lineRun_;  // kept for its room
-  // Pixels of the drawing area changed since the screen was last told.
+  // Pixels of the drawing area changed since the screen was last told, and
+  // those drawn on since the last clear (the rest shows the background).
   mutable QRect dirty_;
+  mutable QRect inked_;
+  QRgb backPixel_ = 0;  // the background as the image holds it
+  void Mark(const QRect& pixels) const {
+    dirty_ |= pixels;
+    inked_ |= pixels;
+  }
   bool passOpen_ = false;
   bool eachAtOnce_ = false;
   QPolygonF overlay_;
