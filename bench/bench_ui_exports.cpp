@@ -94,7 +94,8 @@ class QuietPlatform final : public Platform {
                       std::optional<ScreenTwips>) override {
     return answer;
   }
-  std::optional<std::string> ChooseFile(FileDialogMode, const std::string&, int32_t) override {
+  std::optional<std::string> ChooseFile(FileDialogMode, const std::string&, int32_t,
+                                        const std::string&) override {
     return std::nullopt;
   }
 };

@@ -28,8 +28,8 @@ class QuietPlatform : public tonvale::Platform {
                       std::optional<tonvale::ScreenTwips>) override {
     return "no";
   }
-  std::optional<std::string> ChooseFile(tonvale::FileDialogMode, const std::string&,
-                                        int32_t) override {
+  std::optional<std::string> ChooseFile(tonvale::FileDialogMode, const std::string&, int32_t,
+                                        const std::string&) override {
     return std::nullopt;
   }
 };
