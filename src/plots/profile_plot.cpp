@@ -1,6 +1,7 @@
 #include "plots/profile_plot.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "model/numbers.h"
@@ -29,16 +30,42 @@ PlotData DataOf(const StringModel& m, ProfilePlot which) {
   return {&m.Y, m.YMin, m.YMax};
 }
 
+// What a profile plot reads of the model.
+struct ProfileInputs {
+  int32_t n;
+  const Bounded<double>* x;
+  const Bounded<double>* values;
+  double lo;
+  double hi;
+  // The squares of the selected cells are drawn at the initial state only.
+  bool markSelected;
+  int32_t nSelected;
+  const Bounded<int32_t>* selectedCells;
+  int32_t current;
+};
+
+ProfileInputs InputsOf(const StringModel& m, const PlotData& d) {
+  return {.n = m.NGridCells,
+          .x = &m.X,
+          .values = d.values,
+          .lo = d.lo,
+          .hi = d.hi,
+          .markSelected = m.Paused == 1 && m.StoredStateNumber == 0,
+          .nSelected = m.NSelected,
+          .selectedCells = &m.SelectedCells,
+          .current = m.MSelected};
+}
+
 // Draws the curve and the markers; touches nothing but the surface.
-void DrawProfile(const StringModel& m, const PlotData& d, Surface& s) {
-  const int32_t n = m.NGridCells;
-  const Bounded<double>& a = *d.values;
-  const Bounded<double>& x = m.X;
+void DrawProfile(const ProfileInputs& in, Surface& s) {
+  const int32_t n = in.n;
+  const Bounded<double>& a = *in.values;
+  const Bounded<double>& x = *in.x;
 
   const double w = s.InnerWidth();
   const double h = s.InnerHeight();
   const double mx = w / (x[n + 1] + x[n + 2] - x[0] - x[1]);
-  const ValueScale scale(d.lo, d.hi, h);
+  const ValueScale scale(in.lo, in.hi, h);
   auto cellX = [&](int32_t i) { return NearestTwip(mx * (x[i] + x[i + 1])); };
 
   s.Line(0, scale.Y(a[0]), cellX(1), scale.Y(a[1]));
@@ -67,19 +94,43 @@ void DrawProfile(const StringModel& m, const PlotData& d, Surface& s) {
 
   // A cell number outside 0..N+1 has no point on the curve and no marker.
   auto onCurve = [&](int32_t c) { return c >= 0 && c <= n + 1; };
-  if (m.Paused == 1 && m.StoredStateNumber == 0) {
-    const int32_t last = std::min(m.NSelected, m.SelectedCells.hi());
+  if (in.markSelected) {
+    const Bounded<int32_t>& selected = *in.selectedCells;
+    const int32_t last = std::min(in.nSelected, selected.hi());
     std::vector<TwipBox> squares;
     squares.reserve(static_cast<std::size_t>(std::max(last, 0)));
     for (int32_t j = 1; j <= last; ++j) {
-      const int32_t c = m.SelectedCells[j];
+      const int32_t c = selected[j];
       if (onCurve(c)) squares.push_back({cellX(c) - 50, scale.Y(a[c]) - 50, 100, 100});
     }
     s.FillRects(squares);
   }
-  const int32_t c = m.MSelected;
+  const int32_t c = in.current;
   if (onCurve(c)) s.RectOutline(cellX(c) - 50, scale.Y(a[c]) - 50, 100, 100);
 }
+
+// A plot handed to a surface that draws it later: copies of the arrays it
+// reads, so that the model may change meanwhile.
+class ProfileDrawing : public Drawing {
+ public:
+  ProfileDrawing(const StringModel& m, const PlotData& d)
+      : x_(m.X), values_(*d.values), in_(InputsOf(m, d)) {
+    if (in_.markSelected) selectedCells_ = m.SelectedCells;
+    in_.x = &x_;
+    in_.values = &values_;
+    in_.selectedCells = &selectedCells_;
+  }
+  ProfileDrawing(const ProfileDrawing&) = delete;
+  ProfileDrawing& operator=(const ProfileDrawing&) = delete;
+
+  void Draw(Surface& s) const override { DrawProfile(in_, s); }
+
+ private:
+  Bounded<double> x_;
+  Bounded<double> values_;
+  Bounded<int32_t> selectedCells_;
+  ProfileInputs in_;
+};
 
 // The value of a profile at the current cell, or nothing when the cell
 // number lies outside the string.
@@ -125,7 +176,16 @@ void PlotAllStored(StringModel& m, ProfilePlot which, SnapshotProfiles profile, 
 }  // namespace
 
 void DrawProfilePlot(const StringModel& m, ProfilePlot which, Surface& surface) {
-  DrawProfile(m, DataOf(m, which), surface);
+  const PlotData d = DataOf(m, which);
+  // The squares of the selected cells are what makes a drawing costly: as
+  // many as there are selected cells, and a set-up of thousands of them is
+  // drawn again after every Select, mostly to be cleared at once.
+  const ProfileInputs in = InputsOf(m, d);
+  if (in.markSelected && in.nSelected > 0 && surface.KeepsFiguresBack()) {
+    surface.DrawLater(std::make_unique<ProfileDrawing>(m, d));
+  } else {
+    DrawProfile(in, surface);
+  }
 }
 
 void PaintProfilePlot(StringModel& m, ProfilePlot which, Surface& surface, PlotFields& fields) {

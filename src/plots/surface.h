@@ -4,6 +4,7 @@
 // The surface keeps what is drawn on it until it is cleared.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace tonvale {
@@ -26,9 +27,30 @@ struct TwipBox {
   int32_t h = 0;
 };
 
+class Surface;
+
+// Figures worked out from data the drawing holds itself, so that they can be
+// drawn at any later time and still show what they showed when handed over.
+class Drawing {
+ public:
+  virtual ~Drawing() = default;
+  virtual void Draw(Surface& surface) const = 0;
+};
+
 class Surface {
  public:
   virtual ~Surface() = default;
+
+  // Whether figures are kept back until the pass ends and dropped by a
+  // clear that comes first. A plot then hands over its drawing whole
+  // (DrawLater), and its figures are worked out only if they will be seen.
+  virtual bool KeepsFiguresBack() const { return false; }
+
+  // Draws `drawing` as if at once; a surface that keeps figures back works
+  // its figures out when the pass ends, in their place among the others,
+  // or never when a clear comes first. The pen's place afterwards is not
+  // defined: the next curve starts with Line.
+  virtual void DrawLater(std::unique_ptr<const Drawing> drawing) { drawing->Draw(*this); }
 
   // Erase the drawing area to the background colour.
   virtual void Clear() = 0;

@@ -280,6 +280,11 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   std::unique_ptr<analysis::ExactSolution> exact_;
   double shownTime_ = 0.0;
   std::optional<double> exactError_;
+  // The run time a tick's steps reached, not yet written to the time field:
+  // the steps of a tick come by the dozen, and only the last one's text can
+  // be seen. Written before anything else of the window is touched.
+  std::optional<double> timeToShow_;
+  void ShowPendingTime();
 };
 
 }  // namespace tonvale

@@ -48,6 +48,7 @@ void frmTonvale::tmrMetronome_Timer() {
   // while a plot file is being written.
   if (m.Paused != 0 || m.TickInProgress != 0 || savingFile_) return;
   AdvanceTick(m, *this);
+  ShowPendingTime();
   if (m.Time >= m.TEnd) return;
   ExtendRangesToProfiles(m);
   pctDisplacementPlot->Clear();
@@ -57,6 +58,7 @@ void frmTonvale::tmrMetronome_Timer() {
 }
 
 void frmTonvale::EndRun() {
+  ShowPendingTime();
   const std::string answer =
       platform.AskText(std::string("Do you really want to plot all stored states on ") +
                            "top of each other?  Type 'yes' or 'no'",
@@ -77,41 +79,64 @@ void frmTonvale::EndRun() {
   m.JustBegun = 0;
 }
 
+// The time field has no Change handler, so a text no one could see before
+// the next step replaced it is never written: the field is written once, when
+// the tick ends or before the window does anything else on the model's behalf
+// (a snapshot moves the browser, which writes the field too; a box shows it).
 void frmTonvale::ShowTime(double time) {
   shownTime_ = time;
+  timeToShow_ = time;
+}
+
+void frmTonvale::ShowPendingTime() {
+  if (!timeToShow_) return;
+  const double time = *timeToShow_;
+  timeToShow_.reset();
   SetText(txtTime, TimeText(time));
 }
 
 void frmTonvale::ShowStoredSnapshot(int32_t k) {
+  ShowPendingTime();
   vsbStoredStateNumber->setMaximum(k);
   SetText(txtStoredStateNumber, IntText(k));
 }
 
-void frmTonvale::ShowSchemeNumber(int32_t scheme) { SetText(txtSchemeNumber, IntText(scheme)); }
+void frmTonvale::ShowSchemeNumber(int32_t scheme) {
+  ShowPendingTime();
+  SetText(txtSchemeNumber, IntText(scheme));
+}
 
-void frmTonvale::ShowMessage(const std::string& text) { platform.ShowMessage(text); }
+void frmTonvale::ShowMessage(const std::string& text) {
+  ShowPendingTime();
+  platform.ShowMessage(text);
+}
 
 std::string frmTonvale::AskText(const std::string& prompt, const std::string& title,
                                 const std::string& defaultAnswer) {
+  ShowPendingTime();
   return platform.AskText(prompt, title, defaultAnswer, kInputBoxPlace);
 }
 
 bool frmTonvale::DeselectThroughWindow(int32_t /*cell*/) {
+  ShowPendingTime();
   cmdDeselect_Click();
   return true;
 }
 
 void frmTonvale::RedrawDisplacementPlot() {
+  ShowPendingTime();
   pctDisplacementPlot->Clear();
   pctDisplacementPlot_Paint();
 }
 
 void frmTonvale::RedrawDensityPlot() {
+  ShowPendingTime();
   pctDensityPlot->Clear();
   pctDensityPlot_Paint();
 }
 
 void frmTonvale::RedrawVelocityPlot() {
+  ShowPendingTime();
   pctVelocityPlot->Clear();
   pctVelocityPlot_Paint();
 }
@@ -161,7 +186,9 @@ void frmTonvale::SetExactCurveShown(bool shown) {
 void frmTonvale::UpdateExactCurve() {
   const bool had = exactError_.has_value();
   exactError_.reset();
-  const bool uniform = ExactCurveRefusal().empty();
+  // Whether the density is uniform is asked only when the answer is used:
+  // at the start, or while the curve is shown (not on every tick of a run).
+  const bool uniform = (m.Time == 0.0 || exactShown_) && ExactCurveRefusal().empty();
   // At the start the profiles are the set-up the solution starts from: it
   // is taken then, so that the curve can be switched on later in the run.
   if (m.Time == 0.0) {

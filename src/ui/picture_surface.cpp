@@ -39,8 +39,10 @@ void PictureSurface::MakeImage() {
   const int w = TwipsToPixels(innerWidth_, scale_.x);
   const int h = TwipsToPixels(innerHeight_, scale_.y);
   figures_.clear();
+  drawings_.clear();
   clearPending_ = false;
   dirty_ = QRect();
+  inked_ = QRect();
   const double ratio = zoom_ * devicePixelRatioF();
   if (ratio == 1.0) {
     image_ = QImage(w, h, QImage::Format_RGB32);
@@ -49,6 +51,7 @@ void PictureSurface::MakeImage() {
     image_.setDevicePixelRatio(ratio);
   }
   image_.fill(back_);
+  if (!image_.isNull()) backPixel_ = reinterpret_cast<const QRgb*>(image_.constScanLine(0))[0];
   resize(int(std::lround(w * zoom_)) + 2 * kBorderPixels,
          int(std::lround(h * zoom_)) + 2 * kBorderPixels);
   update();
@@ -92,6 +95,7 @@ void PictureSurface::FinishPass() {
 void PictureSurface::Clear() {
   // The figures not yet in the image would be erased with it.
   figures_.clear();
+  drawings_.clear();
   clearPending_ = true;
   if (eachAtOnce_) PaintFigures();
   if (!passOpen_) OpenPass();
@@ -140,7 +144,7 @@ void PictureSurface::FillRects(std::span<const TwipBox> boxes) {
     Surface::FillRects(boxes);
     return;
   }
-  if (figures_.size() + boxes.size() > kFiguresMax) PaintFigures();
+  if (!expanding_ && figures_.size() + boxes.size() > kFiguresMax) PaintFigures();
   for (const TwipBox& b : boxes)
     figures_.push_back({Figure::Kind::Fill, foreRgb_, b.x, b.y, b.w, b.h});
   if (!passOpen_) OpenPass();
@@ -154,11 +158,59 @@ void PictureSurface::FillRect(int32_t x, int32_t y, int32_t w, int32_t h, Rgb co
        x, y, w, h});
 }
 
+void PictureSurface::DrawLater(std::unique_ptr<const Drawing> drawing) {
+  if (eachAtOnce_) {
+    drawing->Draw(*this);
+    return;
+  }
+  // One drawing waits at a time: the data it holds is large. Drawing over
+  // and over without a clear works out each one when the next comes.
+  ExpandDrawings();
+  drawings_.push_back(std::move(drawing));
+  figures_.push_back({Figure::Kind::Later, 0, int32_t(drawings_.size() - 1), 0, 0, 0});
+  if (!passOpen_) OpenPass();
+}
+
+void PictureSurface::ExpandDrawings() const {
+  if (drawings_.empty()) return;
+  std::vector<Figure> kept;
+  kept.swap(figures_);
+  std::vector<std::unique_ptr<const Drawing>> drawings;
+  drawings.swap(drawings_);
+  // The drawings draw on this surface, into the list, as if at once; the
+  // pen is where the figures after them expect it.
+  auto& self = const_cast<PictureSurface&>(*this);
+  const int32_t penX = penX_, penY = penY_;
+  expanding_ = true;
+  for (const Figure& f : kept) {
+    if (f.kind == Figure::Kind::Later) {
+      drawings[std::size_t(f.x1)]->Draw(self);
+    } else {
+      figures_.push_back(f);
+    }
+  }
+  expanding_ = false;
+  self.penX_ = penX;
+  self.penY_ = penY;
+}
+
 void PictureSurface::PaintFigures() const {
+  ExpandDrawings();
   if (clearPending_) {
-    image_.fill(back_);
+    // Only the pixels drawn on since the last clear differ from the
+    // background; the rest is left, and the screen is told of those alone.
+    if (eachAtOnce_ || image_.devicePixelRatio() != 1.0) {
+      image_.fill(back_);
+      dirty_ = LogicalArea();
+    } else {
+      for (int y = inked_.top(); y <= inked_.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(row + inked_.left(), row + inked_.right() + 1, backPixel_);
+      }
+      dirty_ |= inked_;
+    }
+    inked_ = QRect();
     clearPending_ = false;
-    dirty_ = LogicalArea();
   }
   if (figures_.empty()) return;
   QPainter painter(&image_);
@@ -166,6 +218,14 @@ void PictureSurface::PaintFigures() const {
   painter.setPen(QPen(fore_, 1));
   painter.setBrush(Qt::NoBrush);
   const QRect area = LogicalArea();
+  // A clip of the whole image cuts nothing away, but it lets the raster
+  // engine write the pixels of a line straight into the image instead of
+  // passing each one through its span blender: the same pixels, about
+  // three times as fast. Only where image and drawing pixels are one and
+  // the pen is opaque.
+  if (!eachAtOnce_ && image_.devicePixelRatio() == 1.0 && fore_.alpha() == 255) {
+    painter.setClipRect(area);
+  }
   QRect lastFill;
   QRgb lastColour = 0;
   bool lastWasFill = false;
@@ -178,7 +238,7 @@ void PictureSurface::PaintFigures() const {
     painter.drawLines(lines.data(), int(lines.size()));
     // The painter clips in floating point; the mark holds the clipped part.
     const QRectF bounds(QPointF(left - 1, top - 1), QPointF(right + 2, bottom + 2));
-    dirty_ |= area & bounds.toAlignedRect();
+    Mark(area & bounds.toAlignedRect());
     lines.clear();
   };
   for (const Figure& f : figures_) {
@@ -206,7 +266,7 @@ void PictureSurface::PaintFigures() const {
         // bottom - top) covers both corner pixels.
         painter.drawRect(
             QRect(box.left(), box.top(), box.right() - box.left(), box.bottom() - box.top()));
-        dirty_ |= area & box;
+        Mark(area & box);
         lastWasFill = false;
         break;
       }
@@ -217,12 +277,14 @@ void PictureSurface::PaintFigures() const {
         const QRect box = PixelBox(f.x1, f.y1, f.x2, f.y2);
         if (lastWasFill && box == lastFill && f.colour == lastColour) break;
         painter.fillRect(box, QColor(f.colour));
-        dirty_ |= area & box;
+        Mark(area & box);
         lastFill = box;
         lastColour = f.colour;
         lastWasFill = true;
         break;
       }
+      case Figure::Kind::Later:
+        break;  // none is left after the expansion
     }
   }
   flushLines();

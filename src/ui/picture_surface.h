@@ -61,7 +61,8 @@ class PictureSurface : public QFrame, public Surface {
   void FinishPass();
 
   // Puts every figure into the image the moment it is drawn, each on its
-  // own, the plain way. Slow; for comparing with the usual way.
+  // own, the plain way, through the painter's general path. Slow; for
+  // comparing with the usual way.
   void SetDrawEachFigureAtOnce(bool atOnce) { eachAtOnce_ = atOnce; }
 
   // A thin curve over the picture, in twips of the drawing area: it is put
@@ -84,6 +85,10 @@ class PictureSurface : public QFrame, public Surface {
   }
   void FillRects(std::span<const TwipBox> boxes) override;
   void FillRect(int32_t x, int32_t y, int32_t w, int32_t h, Rgb colour) override;
+  // A plot's drawing waits in the list like a figure; a clear drops it
+  // before any of its figures is worked out.
+  bool KeepsFiguresBack() const override { return !eachAtOnce_; }
+  void DrawLater(std::unique_ptr<const Drawing> drawing) override;
 
  signals:
   // A mouse button went down over the surface; x in twips from the left
@@ -99,11 +104,11 @@ class PictureSurface : public QFrame, public Surface {
 
   // A figure drawn but not yet put into the image, in twips.
   struct Figure {
-    enum class Kind : uint8_t { Line, Outline, Fill };
+    enum class Kind : uint8_t { Line, Outline, Fill, Later };
     Kind kind;
     QRgb colour;             // of a fill
     int32_t x1, y1, x2, y2;  // a line's ends, or a box's corner and size
-  };
+  };                         // (of Later: x1 is the place in drawings_)
   // More figures than this are put into the image at once, so that drawing
   // over and over without a clear (multiple plots) holds little memory.
   static constexpr std::size_t kFiguresMax = std::size_t{1} << 16;
@@ -113,12 +118,18 @@ class PictureSurface : public QFrame, public Surface {
   // The pixels from corner (x, y) to corner (x + w, y + h), both included.
   QRect PixelBox(int32_t x, int32_t y, int32_t w, int32_t h) const;
   void Add(const Figure& figure) {
+    if (expanding_) {
+      figures_.push_back(figure);
+      return;
+    }
     if (figures_.size() >= kFiguresMax) PaintFigures();
     figures_.push_back(figure);
     if (eachAtOnce_) PaintFigures();
     if (!passOpen_) OpenPass();
   }
   void OpenPass();
+  // Puts the figures of the drawings waiting in the list in their place.
+  void ExpandDrawings() const;
   // Brings the image up to date: the pending clear, then the figures.
   void PaintFigures() const;
   void MakeImage();
@@ -139,9 +150,18 @@ class PictureSurface : public QFrame, public Surface {
   mutable QImage image_;
   mutable bool clearPending_ = false;
   mutable std::vector<Figure> figures_;
+  mutable std::vector<std::unique_ptr<const Drawing>> drawings_;
+  mutable bool expanding_ = false;
   mutable std::vector<QLineF> lineRun_;  // kept for its room
-  // Pixels of the drawing area changed since the screen was last told.
+  // Pixels of the drawing area changed since the screen was last told, and
+  // those drawn on since the last clear (the rest shows the background).
   mutable QRect dirty_;
+  mutable QRect inked_;
+  QRgb backPixel_ = 0;  // the background as the image holds it
+  void Mark(const QRect& pixels) const {
+    dirty_ |= pixels;
+    inked_ |= pixels;
+  }
   bool passOpen_ = false;
   bool eachAtOnce_ = false;
   QPolygonF overlay_;

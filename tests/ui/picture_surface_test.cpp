@@ -9,9 +9,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <climits>
+#include <random>
 #include <set>
 #include <utility>
 
+#include "model/string_model.h"
+#include "plots/profile_plot.h"
 #include "ui/qt_app.h"
 
 namespace tonvale {
@@ -153,6 +156,103 @@ TEST_F(PictureSurfaceTest, FiguresFarOutsideDrawOnlyTheirVisiblePart) {
 TEST_F(PictureSurfaceTest, ClearErasesEverything) {
   surface.FillRect(0, 0, 6740, 2835);
   EXPECT_EQ(Drawn().size(), 449u * 189u);
+  surface.Clear();
+  EXPECT_TRUE(Drawn().empty());
+}
+
+// The usual way (figures kept back, lines under a clip of the whole image)
+// against each figure put into the image at once through the painter's
+// general path: lines of every slope, short and long, reaching far outside,
+// outlines and fills, in random order and with clears among them.
+TEST_F(PictureSurfaceTest, KeptBackFiguresGiveThePicturesOfTheGeneralPath) {
+  PictureSurface plain;
+  plain.SetTwipsGeometry(120, 2520, 6800, 2895);
+  plain.SetDrawEachFigureAtOnce(true);
+  std::mt19937 random(19);
+  auto near = [&](int32_t lo, int32_t hi) {
+    return std::uniform_int_distribution<int32_t>(lo, hi)(random);
+  };
+  auto coordinate = [&](int32_t size) {
+    switch (near(0, 9)) {
+      case 0:
+        return near(-100 * size, 100 * size);  // far outside
+      case 1:
+        return near(-60, 60);  // about the left or top edge
+      case 2:
+        return size + near(-60, 60);  // about the right or bottom edge
+      default:
+        return near(0, size);
+    }
+  };
+  for (int round = 0; round < 40; ++round) {
+    for (PictureSurface* s : {&surface, &plain}) s->Clear();
+    const int figures = near(1, 400);
+    for (int f = 0; f < figures; ++f) {
+      const int kind = near(0, 9);
+      const int32_t x = coordinate(6740), y = coordinate(2835);
+      const int32_t x2 = kind == 0 ? x : coordinate(6740), y2 = kind == 1 ? y : coordinate(2835);
+      const int32_t w = near(-200, 200), h = near(-200, 200);
+      const Rgb colour = RgbColour(near(0, 255), near(0, 255), near(0, 255));
+      for (PictureSurface* s : {&surface, &plain}) {
+        if (kind < 6) {
+          s->Line(x, y, x2, y2);
+          s->LineTo(x2 + w, y2 + h);
+        } else if (kind == 6) {
+          s->RectOutline(x, y, w, h);
+        } else if (kind == 7) {
+          s->FillRect(x, y, w, h);
+        } else {
+          s->FillRect(x, y, w, h, colour);
+        }
+      }
+    }
+    ASSERT_TRUE(surface.Image() == plain.Image()) << round;
+  }
+}
+
+// A plot handed over whole is drawn when its pass ends, from the model as it
+// was then, and not at all when a clear comes first.
+TEST_F(PictureSurfaceTest, APlotDrawnLaterShowsTheModelAsItWasWhenHandedOver) {
+  StringModel m;
+  m.NGridCells = 50;
+  LoadModel(m);
+  for (int32_t i = 1; i <= 50; ++i) m.Y[i] = 0.02 * (i % 7) - 0.05;
+  m.Paused = 1;
+  m.NSelected = 3;
+  m.SelectedCells[1] = 4;
+  m.SelectedCells[2] = 20;
+  m.SelectedCells[3] = 33;
+  m.MSelected = 20;
+  PictureSurface plain;
+  plain.SetTwipsGeometry(120, 2520, 6800, 2895);
+  plain.SetDrawEachFigureAtOnce(true);
+  ASSERT_TRUE(surface.KeepsFiguresBack());
+  ASSERT_FALSE(plain.KeepsFiguresBack());
+
+  DrawProfilePlot(m, ProfilePlot::Displacement, plain);
+  DrawProfilePlot(m, ProfilePlot::Displacement, surface);
+  surface.Line(0, 100, 3000, 100);  // a figure after the plot stays on top
+  plain.Line(0, 100, 3000, 100);
+  // Changes to the model after the hand-over do not reach the picture.
+  m.Y[10] = 0.3;
+  m.SelectedCells[2] = 40;
+  m.NSelected = 2;
+  m.MSelected = 7;
+  EXPECT_TRUE(surface.Image() == plain.Image());
+  EXPECT_GT(Drawn().size(), 449u);
+
+  // Drawn over and over without a clear, as all stored states are.
+  for (int k = 0; k < 3; ++k) {
+    m.Y[5 + k] = -0.2;
+    DrawProfilePlot(m, ProfilePlot::Displacement, plain);
+    DrawProfilePlot(m, ProfilePlot::Velocity, plain);
+    DrawProfilePlot(m, ProfilePlot::Displacement, surface);
+    DrawProfilePlot(m, ProfilePlot::Velocity, surface);
+  }
+  EXPECT_TRUE(surface.Image() == plain.Image());
+
+  surface.Clear();
+  DrawProfilePlot(m, ProfilePlot::Density, surface);
   surface.Clear();
   EXPECT_TRUE(Drawn().empty());
 }

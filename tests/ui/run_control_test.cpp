@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "model/numbers.h"
 #include "ui/frm_tonvale.h"
@@ -130,6 +132,31 @@ TEST_F(RunControlTest, ADefaultRunEndsAskingOnceAndDrawsTheSpaceTimePicture) {
     form.cmdContinue_Click();
     form.tmrMetronome_Timer();
     EXPECT_EQ(form.pctDisplacementPlot->Image(), before);
+  }
+}
+
+// The time field is written once a tick, with the last step's time, and
+// shows the run's time whenever a box opened by a tick is up.
+TEST_F(RunControlTest, TheTimeFieldShowsEachTicksLastStepAndTheTimeUnderTheBoxes) {
+  std::vector<std::string> underBoxes;
+  platform.whileOpen = [&](const test::ShownBox&) {
+    underBoxes.push_back(window.txtTime->text().toStdString() + " " + TimeText(window.m.Time));
+  };
+  platform.QueueText("no");
+  window.cmdBegin_Click();
+  int ticks = 0, snapshotTicks = 0;
+  while (window.m.Paused == 0 && ticks < 10000) {
+    const int32_t stored = window.m.NStoredStates;
+    window.tmrMetronome_Timer();
+    ++ticks;
+    if (window.m.NStoredStates != stored) ++snapshotTicks;
+    ASSERT_EQ(window.txtTime->text().toStdString(), TimeText(window.m.Time)) << ticks;
+  }
+  EXPECT_GT(snapshotTicks, 50);
+  ASSERT_EQ(underBoxes.size(), 2u);  // the question and the message at the end
+  for (const std::string& both : underBoxes) {
+    const auto space = both.find(' ');
+    EXPECT_EQ(both.substr(0, space), both.substr(space + 1));
   }
 }
 
