@@ -155,14 +155,24 @@ class QtPlatformTest : public test::WidgetTest {
   void AnswerNextBox(std::function<void(QWidget*)> answer) {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+      // Only a box that is up: the one of the case before may still be the
+      // active modal widget for a moment after it closed.
       auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
+      if (box == nullptr || !box->isVisible()) return;
       timer->stop();
       timer->deleteLater();
       answer(box);
       if (box->isVisible()) box->reject();
     });
     timer->start(5);
+  }
+
+  // Puts a file into the dialog's name field. The dialog leaves the field
+  // alone while it has the keyboard focus, which it gets some moments after
+  // it is up; so the focus goes first.
+  static void SelectFile(QFileDialog* dialog, const QString& path) {
+    if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+    dialog->selectFile(path);
   }
 
   QtPlatform platform;
@@ -233,7 +243,7 @@ TEST_F(QtPlatformTest, OpenDialogReturnsTheChosenFile) {
     auto* dialog = qobject_cast<QFileDialog*>(widget);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
-    dialog->selectFile(chosen);
+    SelectFile(dialog, chosen);
     static_cast<QDialog*>(dialog)->accept();
   });
   EXPECT_EQ(
@@ -261,7 +271,7 @@ TEST_F(QtPlatformTest, SaveUnderTheTextFilterAddsTxtToANameWithoutSuffix) {
     AnswerNextBox([&](QWidget* widget) {
       auto* dialog = qobject_cast<QFileDialog*>(widget);
       ASSERT_NE(dialog, nullptr);
-      dialog->selectFile(folder.filePath(QString::fromUtf8(c.typed)));
+      SelectFile(dialog, folder.filePath(QString::fromUtf8(c.typed)));
       static_cast<QDialog*>(dialog)->accept();
     });
     const std::optional<std::string> saved = platform.ChooseFile(
