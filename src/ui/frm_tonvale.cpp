@@ -18,6 +18,7 @@
 #include "ui/common_dialog.h"
 #include "ui/control_font.h"
 #include "ui/control_table.h"
+#include "ui/metronome.h"
 #include "ui/picture_surface.h"
 #include "ui/twips.h"
 
@@ -148,7 +149,7 @@ QObject* CreateControl(QWidget* form, Platform& platform, const ControlSpec& c) 
       return Label(form, c.name, place, c.text, LabelStyle{c.framed, c.centred, c.back, c.fore},
                    FontOf(c), c.toolTip);
     case ControlKind::Timer: {
-      auto* timer = new QTimer(form);
+      auto* timer = new MetronomeTimer(form);
       timer->setObjectName(QString::fromUtf8(c.name));
       timer->setTimerType(Qt::PreciseTimer);
       return timer;
@@ -270,9 +271,10 @@ void frmTonvale::SetMetronomeInterval(int32_t milliseconds) {
   // A Qt timer at 0 would fire continuously; here 0 means no ticks.
   if (milliseconds <= 0) {
     tmrMetronome->stop();
-    return;
+  } else {
+    tmrMetronome->start(milliseconds);
   }
-  tmrMetronome->start(milliseconds);
+  if (auto* metronome = dynamic_cast<MetronomeTimer*>(tmrMetronome)) metronome->Follow();
 }
 
 bool frmTonvale::event(QEvent* event) {
