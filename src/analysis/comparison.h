@@ -75,6 +75,9 @@ struct SchemeRun {
   std::vector<PeriodError> periods;  // the samples at the ends of Period, 2 Period ...
   ErrorNorms largestError;           // over all samples
   double wallSeconds = 0.0;          // how long the run took on the clock
+
+  // Whether the run took place and has something to show.
+  bool Ran() const { return end != RunEnd::NotRun && !samples.empty(); }
 };
 
 enum class TruthKind { Exact, Reference };

@@ -23,8 +23,6 @@ using analysis::SchemeRun;
 
 namespace {
 
-bool Ran(const SchemeRun& run) { return run.end != RunEnd::NotRun && !run.samples.empty(); }
-
 // A number a spreadsheet reads, or an empty field.
 void NumberOrEmpty(CsvWriter& csv, double v) {
   if (std::isfinite(v)) {
@@ -63,7 +61,7 @@ bool WriteLabTableCsv(const ComparisonResult& r, const analysis::ConvergenceResu
   CsvWriter csv(sink);
   csv.Line(kLabTableHeader);
   for (const SchemeRun& run : r.runs) {
-    if (!Ran(run)) continue;
+    if (!run.Ran()) continue;
     double growth = 1.0;
     const bool stable = RunVerdict(run, growth);
     csv.Integer(run.scheme);
@@ -92,7 +90,7 @@ bool WriteLabSeriesCsv(const ComparisonResult& r, TextSink& sink) {
   const std::string truth = analysis::TruthLabel(r.truthKind);
   std::string header = "time," + truth + "_energy_drift," + truth + "_probe_y";
   for (const SchemeRun& run : r.runs) {
-    if (!Ran(run)) continue;
+    if (!run.Ran()) continue;
     const std::string s = "scheme_" + IntText(run.scheme);
     header += "," + s + "_error_max," + s + "_error_rms," + s + "_energy_drift," + s + "_probe_y";
   }
@@ -113,7 +111,7 @@ bool WriteLabSeriesCsv(const ComparisonResult& r, TextSink& sink) {
       csv.Empty();
     }
     for (const SchemeRun& run : r.runs) {
-      if (!Ran(run)) continue;
+      if (!run.Ran()) continue;
       if (k < run.samples.size()) {
         const Sample& s = run.samples[k];
         for (double v : {s.error.max, s.error.rms, s.energy.drift, s.probeY}) NumberOrEmpty(csv, v);

@@ -90,8 +90,6 @@ QString Sci(double v) {
 
 QString Fixed(double v, const char* format) { return Text(FormatNumber(v, format)); }
 
-bool Ran(const SchemeRun& run) { return run.end != RunEnd::NotRun && !run.samples.empty(); }
-
 // Whether a value can go onto a chart.
 bool Drawable(double v) { return std::isfinite(v); }
 
@@ -309,7 +307,7 @@ QColor LabColour(int32_t scheme) {
 std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
   const SchemeRun& run = r.runs[static_cast<std::size_t>(scheme - 1)];
   const std::string name = "Scheme " + IntText(scheme);
-  if (!Ran(run)) return name + " was not run.";
+  if (!run.Ran()) return name + " was not run.";
   const analysis::AmplificationTable table =
       analysis::Amplification(run.scheme, run.courantNumber, 64);
   const std::string nu = FormatNumber(run.courantNumber, "0.00");
@@ -785,7 +783,7 @@ void LabWindow::FillTable() {
   table->setRowCount(0);
   if (!result_) return;
   for (const SchemeRun& run : result_->runs) {
-    if (!Ran(run)) continue;
+    if (!run.Ran()) continue;
     const int row = table->rowCount();
     table->insertRow(row);
     double growth = 1.0;
@@ -866,7 +864,7 @@ void LabWindow::DrawTimeChart(Chart which) {
     curves.push_back(std::move(truth));
   }
   for (const SchemeRun& run : r.runs) {
-    if (!Ran(run) || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked()) continue;
+    if (!run.Ran() || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked()) continue;
     Curve line{SchemeName(run.scheme), LabColour(run.scheme)};
     for (const Sample& s : run.samples) {
       // A run that blew up would squash every other curve to a flat line:
@@ -925,7 +923,7 @@ void LabWindow::DrawDisplacementChart() {
     curves.push_back(std::move(truth));
   }
   for (const SchemeRun& run : r.runs) {
-    if (!Ran(run) || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked()) continue;
+    if (!run.Ran() || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked()) continue;
     if (k >= run.samples.size()) {  // stopped before this time
       title += QStringLiteral("; scheme %1 stopped at t = %2")
                    .arg(run.scheme)
@@ -973,7 +971,7 @@ void LabWindow::DrawModesChart() {
           Qt::DashLine);
     }
     for (const SchemeRun& run : r.runs) {
-      if (!Ran(run) || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked() ||
+      if (!run.Ran() || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked() ||
           k >= run.samples.size()) {
         continue;
       }
@@ -993,7 +991,7 @@ void LabWindow::DrawAmplification() {
   for (int32_t s = 1; s <= 5; ++s) {
     if (!schemeBoxes[static_cast<std::size_t>(s - 1)]->isChecked()) continue;
     double nu = fallback;
-    if (result_ && Ran(result_->runs[static_cast<std::size_t>(s - 1)]) &&
+    if (result_ && result_->runs[static_cast<std::size_t>(s - 1)].Ran() &&
         result_->courantFactor == courantBox->value()) {
       nu = result_->runs[static_cast<std::size_t>(s - 1)].courantNumber;
     }
