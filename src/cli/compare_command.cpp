@@ -12,6 +12,7 @@
 #include "cli/command_io.h"
 #include "cli/headless_window.h"
 #include "cli/interrupt.h"
+#include "cli/subcommand_arguments.h"
 #include "files/csv_writer.h"
 #include "model/numbers.h"
 #include "model/time_stepping.h"
@@ -224,62 +225,15 @@ class InterruptWatch {
 std::optional<CompareOptions> ParseCompareArguments(const std::vector<std::string>& args,
                                                     std::string& error) {
   CompareOptions o;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (optionsEnded || a == "-" || a.empty() || a[0] != '-') {
-      if (o.setup) {
-        error = "compare takes one setup file; '" + a + "' is a second";
-        return std::nullopt;
-      }
-      o.setup = a;
-      continue;
-    }
-    if (a == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (a == "--quiet" || a == "-q") {
-      o.quiet = true;
-      continue;
-    }
-    if (a == "--order") {
-      o.order = true;
-      continue;
-    }
-    const std::size_t eq = a.find('=');
-    const std::string name = a.substr(0, eq);
-    std::optional<std::string>* field = name == "--courant" ? &o.courant
-                                        : name == "--end"   ? &o.end
-                                        : name == "--csv"   ? &o.csv
-                                        : name == "--json"  ? &o.json
-                                                            : nullptr;
-    if (field == nullptr) {
-      error = "unknown option " + name;
-      return std::nullopt;
-    }
-    std::string value;
-    if (eq != std::string::npos) {
-      value = a.substr(eq + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    }
-    if (value.empty()) {
-      error = name + " wants a value";
-      return std::nullopt;
-    }
-    if (*field) {
-      error = name + " is given twice";
-      return std::nullopt;
-    }
-    const std::string why = name == "--courant" ? CheckCourant(value)
-                            : name == "--end"   ? CheckEnd(value)
-                                                : std::string();
-    if (!why.empty()) {
-      error = why;
-      return std::nullopt;
-    }
-    *field = value;
+  const SwitchOption switches[] = {{"--order", &o.order}};
+  const ValueOption values[] = {
+      {"--courant", &o.courant, CheckCourant},
+      {"--end", &o.end, CheckEnd},
+      {"--csv", &o.csv, nullptr},
+      {"--json", &o.json, nullptr},
+  };
+  if (!ReadSubcommandArguments(args, {"compare", &o.setup, &o.quiet, switches, values}, error)) {
+    return std::nullopt;
   }
   if (OutputsToStdout({&o.csv, &o.json}) > 1) {
     error = "only one output can go to standard output (-)";

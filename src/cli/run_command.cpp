@@ -9,6 +9,7 @@
 #include "cli/headless_window.h"
 #include "cli/interrupt.h"
 #include "cli/progress.h"
+#include "cli/subcommand_arguments.h"
 #include "files/csv_writer.h"
 #include "files/plot_file.h"
 #include "files/safe_save.h"
@@ -60,80 +61,22 @@ std::string CheckCells(const std::string& text) {
   return {};
 }
 
-struct ValueOption {
-  const char* name;
-  std::optional<std::string> RunOptions::*field;
-  std::string (*check)(const std::string&);
-};
-
-const ValueOption kValueOptions[] = {
-    {"--scheme", &RunOptions::scheme, CheckScheme},
-    {"--periods", &RunOptions::periods, CheckPeriods},
-    {"--plots-per-period", &RunOptions::plotsPerPeriod, CheckPlotsPerPeriod},
-    {"--cells", &RunOptions::cells, CheckCells},
-    {"--plot-file", &RunOptions::plotFile, nullptr},
-    {"--csv", &RunOptions::csv, nullptr},
-    {"--setup-out", &RunOptions::setupOut, nullptr},
-};
-
 }  // namespace
 
 std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args,
                                             std::string& error) {
   RunOptions o;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (optionsEnded || a == "-" || a.empty() || a[0] != '-') {
-      if (o.setup) {
-        error = "run takes one setup file; '" + a + "' is a second";
-        return std::nullopt;
-      }
-      o.setup = a;
-      continue;
-    }
-    if (a == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (a == "--quiet" || a == "-q") {
-      o.quiet = true;
-      continue;
-    }
-    const std::size_t eq = a.find('=');
-    const std::string name = a.substr(0, eq);
-    const ValueOption* option = nullptr;
-    for (const ValueOption& v : kValueOptions) {
-      if (name == v.name) option = &v;
-    }
-    if (option == nullptr) {
-      error = "unknown option " + name;
-      return std::nullopt;
-    }
-    std::string value;
-    if (eq != std::string::npos) {
-      value = a.substr(eq + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      error = name + " wants a value";
-      return std::nullopt;
-    }
-    if (o.*(option->field)) {
-      error = name + " is given twice";
-      return std::nullopt;
-    }
-    if (value.empty()) {
-      error = name + " wants a value";
-      return std::nullopt;
-    }
-    if (option->check != nullptr) {
-      if (std::string why = option->check(value); !why.empty()) {
-        error = std::move(why);
-        return std::nullopt;
-      }
-    }
-    o.*(option->field) = value;
+  const ValueOption values[] = {
+      {"--scheme", &o.scheme, CheckScheme},
+      {"--periods", &o.periods, CheckPeriods},
+      {"--plots-per-period", &o.plotsPerPeriod, CheckPlotsPerPeriod},
+      {"--cells", &o.cells, CheckCells},
+      {"--plot-file", &o.plotFile, nullptr},
+      {"--csv", &o.csv, nullptr},
+      {"--setup-out", &o.setupOut, nullptr},
+  };
+  if (!ReadSubcommandArguments(args, {"run", &o.setup, &o.quiet, {}, values}, error)) {
+    return std::nullopt;
   }
   if (o.cells && o.setup) {
     error = "--cells cannot be given with a setup file, which sets the grid itself";
