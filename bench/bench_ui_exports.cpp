@@ -12,6 +12,7 @@
 #include "files/csv_writer.h"
 #include "model/snapshot_store.h"
 #include "model/string_model.h"
+#include "quiet_platform.h"
 #include "ui/exports.h"
 #include "ui/frm_tonvale.h"
 #include "ui/platform.h"
@@ -87,23 +88,10 @@ void BM_DataCsvLargestStore(benchmark::State& state) {
 }
 BENCHMARK(BM_DataCsvLargestStore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-class QuietPlatform final : public Platform {
- public:
-  void ShowMessage(const std::string&) override {}
-  std::string AskText(const std::string&, const std::string&, const std::string& answer,
-                      std::optional<ScreenTwips>) override {
-    return answer;
-  }
-  std::optional<std::string> ChooseFile(FileDialogMode, const std::string&, int32_t,
-                                        const std::string&) override {
-    return std::nullopt;
-  }
-};
-
 // The window of a default run that has stored a few snapshots, shown.
 frmTonvale& Window() {
   App();
-  static QuietPlatform platform;
+  static bench::QuietPlatform platform(std::nullopt);  // the boxes' own answers
   static frmTonvale* window = [] {
     auto* w = new frmTonvale(platform);
     w->show();

@@ -14,25 +14,13 @@
 #include <optional>
 #include <string>
 
+#include "quiet_platform.h"
 #include "ui/field_text.h"
 #include "ui/frm_tonvale.h"
 #include "ui/lab_window.h"
 #include "ui/platform.h"
 
 namespace {
-
-class QuietPlatform : public tonvale::Platform {
- public:
-  void ShowMessage(const std::string&) override {}
-  std::string AskText(const std::string&, const std::string&, const std::string&,
-                      std::optional<tonvale::ScreenTwips>) override {
-    return "no";
-  }
-  std::optional<std::string> ChooseFile(tonvale::FileDialogMode, const std::string&, int32_t,
-                                        const std::string&) override {
-    return std::nullopt;
-  }
-};
 
 QApplication& App() {
   static int argc = 1;
@@ -47,7 +35,7 @@ QApplication& App() {
 
 void BM_LabComparison(benchmark::State& state) {
   App();
-  QuietPlatform platform;
+  tonvale::bench::QuietPlatform platform;
   tonvale::frmTonvale window(platform);
   tonvale::SetText(window.txtNGridCells, std::to_string(state.range(0)));
   tonvale::LabWindow lab(window);

@@ -20,25 +20,12 @@
 #include <optional>
 #include <string>
 
+#include "quiet_platform.h"
 #include "ui/frm_tonvale.h"
 #include "ui/picture_surface.h"
 #include "ui/platform.h"
 
 namespace {
-
-// Answers "no" to the end of a run and OK to its message.
-class QuietPlatform : public tonvale::Platform {
- public:
-  void ShowMessage(const std::string&) override {}
-  std::string AskText(const std::string&, const std::string&, const std::string&,
-                      std::optional<tonvale::ScreenTwips>) override {
-    return "no";
-  }
-  std::optional<std::string> ChooseFile(tonvale::FileDialogMode, const std::string&, int32_t,
-                                        const std::string&) override {
-    return std::nullopt;
-  }
-};
 
 // Counts the pictures a surface puts on the screen.
 class PaintCounter : public QObject {
@@ -61,7 +48,7 @@ void BM_PacingOnXvfb(benchmark::State& state) {
   const int msec = static_cast<int>(state.range(0));
   double ticksPerSecond = 0.0, cpuShare = 0.0, picturesPerSecond = 0.0;
   for (auto _ : state) {
-    QuietPlatform platform;
+    tonvale::bench::QuietPlatform platform;
     tonvale::frmTonvale window{platform};
     window.txtNGridCells->setText("5001");
     window.txtNPeriods->setText("1000000");  // the run does not end meanwhile

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "model/numbers.h"
+#include "quiet_platform.h"
 #include "ui/accessibility.h"
 #include "ui/desktop_window.h"
 #include "ui/frm_tonvale.h"
@@ -33,20 +34,6 @@ QApplication& App() {
   return *application;
 }
 
-// Answers "no" to the end of a run and OK to its message.
-class QuietPlatform : public tonvale::Platform {
- public:
-  void ShowMessage(const std::string&) override {}
-  std::string AskText(const std::string&, const std::string&, const std::string&,
-                      std::optional<tonvale::ScreenTwips>) override {
-    return "no";
-  }
-  std::optional<std::string> ChooseFile(tonvale::FileDialogMode, const std::string&, int32_t,
-                                        const std::string&) override {
-    return std::nullopt;
-  }
-};
-
 void Type(QLineEdit* field, int value) { field->setText(QString::number(value)); }
 
 // A whole default run on the real timer. Reports the wall time against the
@@ -58,7 +45,7 @@ void BM_RunOnTimer(benchmark::State& state) {
   double ratio = 0.0;
   int ticks = 0;
   for (auto _ : state) {
-    QuietPlatform platform;
+    tonvale::bench::QuietPlatform platform;
     tonvale::frmTonvale window{platform};
     if (cells != 501) Type(window.txtNGridCells, cells);
     Type(window.txtMSec, msec);
@@ -89,7 +76,7 @@ BENCHMARK(BM_RunOnTimer)
 // its browser update, and both redraws.
 void BM_TickFrame(benchmark::State& state) {
   App();
-  QuietPlatform platform;
+  tonvale::bench::QuietPlatform platform;
   tonvale::frmTonvale window{platform};
   const int cells = static_cast<int>(state.range(0));
   if (cells != 501) Type(window.txtNGridCells, cells);
@@ -105,7 +92,7 @@ BENCHMARK(BM_TickFrame)->Arg(501)->Arg(5001)->ArgName("N")->Unit(benchmark::kMic
 // apart from the ticks).
 void BM_StatusAndPlotTexts(benchmark::State& state) {
   App();
-  QuietPlatform platform;
+  tonvale::bench::QuietPlatform platform;
   tonvale::DesktopWindow window{platform};
   tonvale::frmTonvale& form = window.Form();
   Type(form.txtNGridCells, 5001);
@@ -127,7 +114,7 @@ BENCHMARK(BM_StatusAndPlotTexts)->Unit(benchmark::kMicrosecond);
 void BM_StartUpToFirstFrame(benchmark::State& state) {
   App();
   for (auto _ : state) {
-    QuietPlatform platform;
+    tonvale::bench::QuietPlatform platform;
     tonvale::frmTonvale window{platform};
     window.show();
     benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
@@ -141,7 +128,7 @@ BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 void BM_DesktopStartUpToFirstFrame(benchmark::State& state) {
   App();
   for (auto _ : state) {
-    QuietPlatform platform;
+    tonvale::bench::QuietPlatform platform;
     tonvale::DesktopWindow window{platform};
     window.show();
     benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
