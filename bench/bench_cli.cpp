@@ -17,6 +17,7 @@
 #include "files/csv_writer.h"
 #include "files/plot_file.h"
 #include "model/snapshot_store.h"
+#include "store_fixtures.h"
 
 namespace {
 
@@ -85,36 +86,9 @@ void BM_ProcessRun501(benchmark::State& state) {
 BENCHMARK(BM_ProcessRun501)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
-// Counts the bytes and keeps none: the formatting alone.
-class CountingSink final : public TextSink {
- public:
-  bool Write(std::string_view text) override {
-    bytes += text.size();
-    return true;
-  }
-  std::size_t bytes = 0;
-};
-
 // A store of 5001 cells and 200 snapshots with varied values: a million rows.
-StringModel& FullStore() {
-  static StringModel m = [] {
-    StringModel model;
-    model.NGridCells = 5001;
-    model.NPlotsPerPeriod = 100;
-    model.Periods = 2.0;
-    LoadModel(model);
-    OpenStore(model);
-    for (int32_t k = 0; k < 200; ++k) {
-      for (int32_t i = 0; i <= 5002; ++i) {
-        const int32_t e = k * 5003 + i;
-        model.StoredY[e] = static_cast<float>(0.01 * std::sin(0.001 * i + 0.1 * k));
-        model.StoredVY[e] = static_cast<float>(-0.0314 * std::cos(0.001 * i + 0.1 * k));
-      }
-      model.StoredTime[k] = 0.01 * k;
-    }
-    model.NStoredStates = 200;
-    return model;
-  }();
+const StringModel& FullStore() {
+  static const StringModel m = bench::FilledStore(100, 2.0, 200, 0.01);
   return m;
 }
 
@@ -122,7 +96,7 @@ void BM_SnapshotsCsv(benchmark::State& state) {
   const StringModel& m = FullStore();
   std::size_t bytes = 0;
   for (auto _ : state) {
-    CountingSink sink;
+    bench::CountingSink sink;
     benchmark::DoNotOptimize(WriteSnapshotsCsv(m, sink));
     bytes = sink.bytes;
   }

@@ -13,6 +13,7 @@
 #include "model/snapshot_store.h"
 #include "model/string_model.h"
 #include "quiet_platform.h"
+#include "store_fixtures.h"
 #include "ui/exports.h"
 #include "ui/frm_tonvale.h"
 #include "ui/platform.h"
@@ -29,39 +30,10 @@ QApplication& App() {
   return app;
 }
 
-class CountingSink final : public TextSink {
- public:
-  bool Write(std::string_view text) override {
-    bytes += text.size();
-    return true;
-  }
-  std::size_t bytes = 0;
-};
-
-// The largest store: 5001 cells and 2002 snapshots with varied values.
-StringModel& LargestStore() {
-  static StringModel m = [] {
-    StringModel model;
-    model.NGridCells = 5001;
-    model.NPlotsPerPeriod = 1000;
-    model.Periods = 2.002;
-    LoadModel(model);
-    OpenStore(model);
-    // As many snapshots as the store has slots for, at most 2002.
-    int32_t snapshots = 0;
-    while (snapshots < kStoredTimeEntries && (snapshots + 1) * 5003 - 1 <= model.StoredY.hi())
-      ++snapshots;
-    for (int32_t k = 0; k < snapshots; ++k) {
-      for (int32_t i = 0; i <= 5002; ++i) {
-        const int32_t e = k * 5003 + i;
-        model.StoredY[e] = static_cast<float>(0.01 * std::sin(0.001 * i + 0.1 * k));
-        model.StoredVY[e] = static_cast<float>(-0.0314 * std::cos(0.001 * i + 0.1 * k));
-      }
-      model.StoredTime[k] = 0.001 * k;
-    }
-    model.NStoredStates = snapshots;
-    return model;
-  }();
+// The largest store: 5001 cells and as many of 2002 snapshots as it has
+// slots for, with varied values.
+const StringModel& LargestStore() {
+  static const StringModel m = bench::FilledStore(1000, 2.002, 2002, 0.001);
   return m;
 }
 
@@ -77,7 +49,7 @@ void BM_DataCsvLargestStore(benchmark::State& state) {
   const long before = PeakKilobytes();
   std::size_t bytes = 0;
   for (auto _ : state) {
-    CountingSink sink;
+    bench::CountingSink sink;
     benchmark::DoNotOptimize(WriteSnapshotsCsv(m, sink));
     bytes = sink.bytes;
   }
