@@ -658,16 +658,21 @@ void LabWindow::Progress(uint64_t generation, double fraction) {
   progressBar->setValue(static_cast<int>(std::lround(fraction * 1000.0)));
 }
 
-void LabWindow::ComparisonDone(uint64_t generation, ComparisonResult result) {
+bool LabWindow::TakeFinishedWork(uint64_t generation) {
   // Work that was stopped and waited for posts a result nobody wants.
-  if (generation != generation_) return;
+  if (generation != generation_) return false;
   if (worker_.joinable()) worker_.join();  // it has nothing left to do but return
   SetBusy(false);
   if (rerunPending_) {
     rerunPending_ = false;
     Run();
-    return;
+    return false;
   }
+  return true;
+}
+
+void LabWindow::ComparisonDone(uint64_t generation, ComparisonResult result) {
+  if (!TakeFinishedWork(generation)) return;
   if (!result.refused.empty()) {
     statusText->setText(QStringLiteral("Not run: ") + Text(result.refused));
   } else if (result.cancelled) {
@@ -692,14 +697,7 @@ void LabWindow::ComparisonDone(uint64_t generation, ComparisonResult result) {
 }
 
 void LabWindow::ConvergenceDone(uint64_t generation, analysis::ConvergenceResult result) {
-  if (generation != generation_) return;
-  if (worker_.joinable()) worker_.join();
-  SetBusy(false);
-  if (rerunPending_) {
-    rerunPending_ = false;
-    Run();
-    return;
-  }
+  if (!TakeFinishedWork(generation)) return;
   if (!result.refused.empty()) {
     statusText->setText(QStringLiteral("Convergence not run: ") + Text(result.refused));
   } else if (result.cancelled) {

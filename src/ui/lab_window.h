@@ -114,6 +114,9 @@ class LabWindow : public QWidget {
   void Start(Work work);
   void StopAndWait();
   void Progress(uint64_t generation, double fraction);
+  // A finished comparison or convergence run posted back: false when it is
+  // stale or a run asked for meanwhile has started instead.
+  bool TakeFinishedWork(uint64_t generation);
   void ComparisonDone(uint64_t generation, analysis::ComparisonResult result);
   void ConvergenceDone(uint64_t generation, analysis::ConvergenceResult result);
   void SetBusy(bool busy);
