@@ -39,8 +39,8 @@ ConvergenceGrids ChooseConvergenceGrids(int32_t n) {
   const std::size_t coarser = widths.size() - 1 - finer;
   if (finer == 2) {
     g.why =
-        "the present grid and two finer ones, each with twice the cell widths, on which the "
-        "set-up's straight pieces carry over exactly";
+        "the present grid and two finer ones, each with half the cell width of the one before, on "
+        "which the set-up's straight pieces carry over exactly";
   } else if (widths.size() == 1) {
     g.why =
         "no other grid within 1..5001 cells lines up with the present one, so no order can "

@@ -145,6 +145,8 @@ TEST(CsvWriter, CurrentProfilesAndSelectedCellsReadBackAsTheModelHoldsThem) {
       EXPECT_EQ(Number(f[1]), m.Time);
       EXPECT_EQ(f[2], std::to_string(i));
       EXPECT_EQ(Number(f[3]), m.X[i]);
+      // x is the cell's centre as the guide gives it: (i - 1/2) / (N + 1).
+      EXPECT_NEAR(Number(f[3]), (i - 0.5) / (c.n + 1), 1e-12) << i;
       EXPECT_EQ(Number(f[4]), m.Y[i]);
       EXPECT_EQ(Number(f[5]), m.Rho[i]);
       EXPECT_EQ(Number(f[6]), m.VY[i]);
