@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QtGlobal>
@@ -51,6 +52,7 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setCentralWidget(form_);
   setStatusBar(status_);
+  status_->FollowSnapshotBrowser(*form_->vsbStoredStateNumber);
   SetUpKeyboard(*form_);
   SetUpAccessibility(*form_);
   highContrast_ = new HighContrastCaptions(*form_);
