@@ -65,6 +65,7 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   // it, and follows it when it changes size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(form_, &frmTonvale::setupFileUsed, this, [this](const QString& file) {
+    if (IsTemporaryExampleCopy(file)) return;  // gone when the program ends
     recent_.Add(file);
     FillRecentMenu();
   });

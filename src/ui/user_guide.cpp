@@ -263,6 +263,20 @@ QList<ExampleEntry> ExampleEntries() {
   };
 }
 
+namespace {
+
+const QTemporaryDir& ExampleCopyFolder() {
+  static const QTemporaryDir folder;
+  return folder;
+}
+
+}  // namespace
+
+bool IsTemporaryExampleCopy(const QString& path) {
+  const QTemporaryDir& folder = ExampleCopyFolder();
+  return folder.isValid() && QFileInfo(path).absoluteDir() == QDir(folder.path());
+}
+
 QString ExamplePath(const QString& file) {
   // Installed: <prefix>/bin/tonvale and <prefix>/share/tonvale/examples.
   const QString installed = QDir(QCoreApplication::applicationDirPath())
@@ -272,7 +286,7 @@ QString ExamplePath(const QString& file) {
   InitGuideResources();
   // Not installed (a build folder): the bundled copy, written out once into
   // a temporary folder that is removed when the program ends.
-  static QTemporaryDir folder;
+  const QTemporaryDir& folder = ExampleCopyFolder();
   if (!folder.isValid()) return {};
   QString copy = folder.filePath(file);
   if (QFileInfo(copy).isFile()) return copy;

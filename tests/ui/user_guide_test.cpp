@@ -276,5 +276,38 @@ TEST_F(UserGuideTest, WindowOpensTheGuideAndTheExamples) {
   EXPECT_EQ(window.m.Y[4], before.Y[4]);
 }
 
+// Not installed, Open Example reads a copy in a temporary folder, gone
+// when the program ends: Open Recent does not list it, nor anything else
+// written into that folder, while a file of the student's own is listed.
+TEST_F(UserGuideTest, TheTemporaryCopyOfAnExampleIsNoRecentFile) {
+  test::FreshSettings();
+  test::ScriptedPlatform platform;
+  DesktopWindow desktop{platform};
+  frmTonvale& window = desktop.Form();
+  auto* recent = desktop.findChild<QMenu*>(QStringLiteral("menuRecent"));
+  ASSERT_NE(recent, nullptr);
+  const QString copy = ExamplePath(QStringLiteral("heavy-bead.txt"));
+  ASSERT_TRUE(IsTemporaryExampleCopy(copy));  // the tests run from the build folder
+  EXPECT_FALSE(IsTemporaryExampleCopy(QStringLiteral(TONVALE_DOCS_DIR "/heavy-bead.txt")));
+
+  desktop.findChild<QAction*>(QStringLiteral("actExample_heavy-bead.txt"))->trigger();
+  EXPECT_TRUE(platform.Shown().empty());
+  EXPECT_EQ(window.m.NGridCells, ReadSetupFile(copy.toStdString()).Data->NGridCells);
+  EXPECT_TRUE(RecentFiles().List().isEmpty());
+  EXPECT_FALSE(recent->isEnabled());
+
+  const QTemporaryDir elsewhere;
+  ASSERT_TRUE(elsewhere.isValid());
+  const QString nextToTheCopy = QFileInfo(copy).dir().filePath(QStringLiteral("mine.txt"));
+  const QString own = elsewhere.filePath(QStringLiteral("mine.txt"));
+  for (const QString& file : {nextToTheCopy, own}) {
+    platform.QueueFile(file.toStdString());
+    window.cmdWriteSetUp->click();
+  }
+  for (const test::ShownBox& b : platform.Shown()) EXPECT_EQ(b.kind, test::BoxKind::File) << b.text;
+  EXPECT_EQ(RecentFiles().List(), QStringList{own});
+  EXPECT_TRUE(recent->isEnabled());
+}
+
 }  // namespace
 }  // namespace tonvale
