@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QtGlobal>
@@ -51,6 +52,7 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setCentralWidget(form_);
   setStatusBar(status_);
+  status_->FollowSnapshotBrowser(*form_->vsbStoredStateNumber);
   SetUpKeyboard(*form_);
   SetUpAccessibility(*form_);
   highContrast_ = new HighContrastCaptions(*form_);
@@ -63,6 +65,7 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   // it, and follows it when it changes size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(form_, &frmTonvale::setupFileUsed, this, [this](const QString& file) {
+    if (IsTemporaryExampleCopy(file)) return;  // gone when the program ends
     recent_.Add(file);
     FillRecentMenu();
   });

@@ -89,9 +89,13 @@ void SetUpKeyboard(frmTonvale& form) {
   auto* keys = new KeyHandler(form);
   const std::vector<QWidget*> stops = TabStops(form);
   for (QWidget* stop : stops) {
-    // Reached by Tab; a click on them still leaves the focus where it was,
-    // as before.
-    if (qobject_cast<QScrollBar*>(stop) || qobject_cast<PictureSurface*>(stop)) {
+    // Reached by Tab; a click on a scroll bar or the space-time picture
+    // still leaves the focus where it was, as before. A click on a profile
+    // plot picks a cell and gives the plot the focus, so that Left and Right
+    // go on from the cell picked.
+    if (IsProfilePlot(form, stop)) {
+      stop->setFocusPolicy(Qt::StrongFocus);
+    } else if (qobject_cast<QScrollBar*>(stop) || qobject_cast<PictureSurface*>(stop)) {
       stop->setFocusPolicy(Qt::TabFocus);
     }
     stop->installEventFilter(keys);

@@ -2,7 +2,8 @@
 // The designed window by keyboard: Tab in reading order through the fields,
 // scroll bars, buttons and plots (display-only fields left out), Enter
 // presses a focused button, Left and Right on a focused plot move the
-// selected cell, and a focus ring shows where the keyboard is.
+// selected cell (a click on a profile plot focuses it), and a focus ring
+// shows where the keyboard is.
 
 #include <QWidget>
 #include <vector>

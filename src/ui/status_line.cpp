@@ -1,5 +1,6 @@
 #include "ui/status_line.h"
 
+#include <QAbstractSlider>
 #include <QLabel>
 #include <QTimer>
 
@@ -27,13 +28,19 @@ RunState RunStateOf(const StringModel& m) {
   return m.Time == 0.0 ? RunState::Ready : RunState::Paused;
 }
 
-StatusTexts StatusTextsOf(const StringModel& m) {
+StatusTexts StatusTextsOf(const StringModel& m, std::optional<int32_t> browsed) {
   static const char* const kStates[] = {"Ready", "Running", "Paused", "Ended"};
   const RunState state = RunStateOf(m);
   StatusTexts t;
   t.state = QString::fromUtf8(kStates[static_cast<int>(state)]);
-  t.time =
-      Text("t = " + FormatNumber(m.Time, "#0.0####") + " of " + FormatNumber(m.TEnd, "#0.0####"));
+  const std::string run =
+      FormatNumber(m.Time, "#0.0####") + " of " + FormatNumber(m.TEnd, "#0.0####");
+  if (browsed && *browsed >= 0 && *browsed < kStoredTimeEntries) {
+    t.time = Text("Snapshot " + IntText(*browsed) + ": t = " +
+                  FormatNumber(m.StoredTime[*browsed], "#0.0####") + " (run at " + run + ")");
+  } else {
+    t.time = Text("t = " + run);
+  }
   t.scheme = Text("Scheme " + IntText(m.NDifferenceScheme));
   if (const char* name = SchemeShortName(m.NDifferenceScheme); *name != '\0') {
     t.scheme += QStringLiteral(": ") + QString::fromUtf8(name);
@@ -71,8 +78,27 @@ StatusLine::StatusLine(const StringModel& model, QWidget* parent)
   Refresh();
 }
 
+void StatusLine::FollowSnapshotBrowser(const QAbstractSlider& browser) {
+  connect(&browser, &QAbstractSlider::valueChanged, this, [this](int k) {
+    loaded_ = Loaded{k, m_.Time};
+    Refresh();
+  });
+}
+
+std::optional<int32_t> StatusLine::BrowsedSnapshot() const {
+  if (!loaded_ || m_.Paused == 0) return std::nullopt;
+  const int32_t k = loaded_->number;
+  // A step since, or another snapshot named in the field, or one the store
+  // does not hold (nothing was loaded then).
+  if (m_.Time != loaded_->runTime || m_.StoredStateNumber != k) return std::nullopt;
+  if (!SnapshotInStore(m_, k) || StoreEmptied(m_)) return std::nullopt;
+  // The newest snapshot taken at the run's present time is the run's state.
+  if (k == m_.NStoredStates - 1 && m_.StoredTime[k] == m_.Time) return std::nullopt;
+  return k;
+}
+
 void StatusLine::Refresh() {
-  const StatusTexts now = StatusTextsOf(m_);
+  const StatusTexts now = StatusTextsOf(m_, BrowsedSnapshot());
   if (now == shown_) return;
   shown_ = now;
   state_->setText(now.state);

@@ -9,6 +9,7 @@
 
 #include "model/string_model.h"
 
+class QAbstractSlider;
 class QLabel;
 class QTimer;
 
@@ -31,7 +32,9 @@ struct StatusTexts {
   friend bool operator==(const StatusTexts&, const StatusTexts&) = default;
 };
 
-StatusTexts StatusTextsOf(const StringModel& m);
+// With `browsed`, the plots show that snapshot instead of the run's present
+// state, and the time field says so: "Snapshot 3: t = 0.15 (run at 0.5 of 2.0)".
+StatusTexts StatusTextsOf(const StringModel& m, std::optional<int32_t> browsed = std::nullopt);
 
 class StatusLine : public QStatusBar {
   Q_OBJECT
@@ -47,6 +50,12 @@ class StatusLine : public QStatusBar {
   void Refresh();
   const StatusTexts& Shown() const { return shown_; }
 
+  // Follows the stored-state browser: when the student moves it while the
+  // run stands, the plots show that snapshot, and so does the time field.
+  void FollowSnapshotBrowser(const QAbstractSlider& browser);
+  // The snapshot the plots show in place of the run's present state, if any.
+  std::optional<int32_t> BrowsedSnapshot() const;
+
   // With the exact solution shown: its largest difference from the
   // displacement on display; nothing hides the field.
   void SetExactError(std::optional<double> error);
@@ -54,6 +63,13 @@ class StatusLine : public QStatusBar {
 
  private:
   const StringModel& m_;
+  // The snapshot the browser last loaded, and the run's time then: it stays
+  // on display until the run moves on or another snapshot is loaded.
+  struct Loaded {
+    int32_t number;
+    double runTime;
+  };
+  std::optional<Loaded> loaded_;
   StatusTexts shown_;
   QLabel* state_;
   QLabel* time_;

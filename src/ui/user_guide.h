@@ -34,6 +34,10 @@ QList<ExampleEntry> ExampleEntries();
 // that lives as long as the program. Empty when it cannot be had.
 QString ExamplePath(const QString& file);
 
+// Whether the file lies in the temporary folder of the bundled copies: it
+// is gone when the program ends, so it is never a recent file.
+bool IsTemporaryExampleCopy(const QString& path);
+
 // Reads the example as Read Setup reads a file; says so in a message box
 // when the example cannot be had.
 void OpenExample(frmTonvale& window, const QString& file);

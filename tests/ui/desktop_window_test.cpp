@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "model/numbers.h"
 #include "ui/caption_button.h"
 #include "ui/frm_tonvale.h"
 #include "ui/qt_app.h"
@@ -201,6 +202,76 @@ TEST_F(DesktopTest, StatusLineFollowsARun) {
 
   // The labels show what the line read.
   EXPECT_EQ(window.Status().findChild<QLabel*>("statusState")->text(), "Ready");
+}
+
+// While the student browses the stored snapshots, the plots show one of
+// them: the time field of the status line names it and its time, with the
+// run's own time beside it, until the run moves on.
+TEST_F(DesktopTest, StatusLineNamesTheSnapshotBrowsed) {
+  DesktopWindow window{platform};
+  frmTonvale& form = window.Form();
+  MakeSmall(form);
+  const auto time = [&] {
+    window.Status().Refresh();
+    return window.Status().Shown().time;
+  };
+  const auto number = [](double v) { return QString::fromStdString(FormatNumber(v, "#0.0####")); };
+  const auto browsing = [&](int32_t k) {
+    return QStringLiteral("Snapshot %1: t = %2 (run at %3 of %4)")
+        .arg(k)
+        .arg(number(form.m.StoredTime[k]), number(form.m.Time), number(form.m.TEnd));
+  };
+  const auto running = [&] { return "t = " + number(form.m.Time) + " of " + number(form.m.TEnd); };
+
+  form.cmdBegin->click();
+  test::TickUntilStored(form, 4);
+  // On to a step between two snapshots.
+  for (int i = 0; i < 30 && form.m.StoredTime[form.m.NStoredStates - 1] == form.m.Time; ++i) {
+    form.tmrMetronome_Timer();
+  }
+  form.cmdPause->click();
+  const int32_t newest = form.m.NStoredStates - 1;
+  ASSERT_GT(newest, 2);
+  ASSERT_LT(form.m.StoredTime[newest], form.m.Time);
+  EXPECT_EQ(time(), running());
+
+  // By the bar, by the field, and the newest snapshot, which is older than
+  // the run's state.
+  form.vsbStoredStateNumber->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(time(), browsing(newest - 1));
+  form.vsbStoredStateNumber->setValue(1);
+  EXPECT_EQ(time(), browsing(1));
+  test::TypeInto(form.txtStoredStateNumber, "2");
+  EXPECT_EQ(time(), browsing(2));
+  EXPECT_EQ(window.Status().findChild<QLabel*>("statusTime")->text(), browsing(2));
+  form.vsbStoredStateNumber->setValue(newest);
+  EXPECT_EQ(time(), browsing(newest));
+
+  // The run goes on: its own time again.
+  form.cmdContinue->click();
+  form.tmrMetronome_Timer();
+  EXPECT_EQ(time(), running());
+  form.cmdPause->click();
+  EXPECT_EQ(time(), running());
+
+  // After the end, the last snapshot is the run's state; an earlier one is
+  // browsed; Restart goes back to t = 0.
+  form.cmdContinue->click();
+  platform.QueueText("no");
+  TickToEnd(form);
+  EXPECT_EQ(time(), running());
+  form.vsbStoredStateNumber->setValue(3);
+  EXPECT_EQ(time(), browsing(3));
+  // The newest snapshot is the run's state only when it was taken at the
+  // run's time (a full store takes no more).
+  const int32_t last = form.m.NStoredStates - 1;
+  form.vsbStoredStateNumber->setValue(last);
+  EXPECT_EQ(time(), form.m.StoredTime[last] == form.m.Time ? running() : browsing(last));
+  form.vsbStoredStateNumber->setValue(0);
+  EXPECT_EQ(time(), browsing(0));
+  form.cmdRestart->click();
+  EXPECT_EQ(time(), running());
+  EXPECT_EQ(time(), "t = 0.0 of 0.5");
 }
 
 TEST(RunState, ComesFromTheFlagsAndTheTime) {

@@ -146,6 +146,45 @@ TEST_F(KeyboardTest, ArrowsMoveAFocusedScrollBarAndTheCellOnAFocusedPlot) {
   }
 }
 
+// A click on a profile plot picks a cell and hands the keyboard to that
+// plot: Left and Right then go on from the cell picked, wherever the focus
+// was before. A click on the space-time picture, which picks nothing,
+// leaves the focus where it was.
+TEST_F(KeyboardTest, AClickOnAProfilePlotGivesItTheKeyboard) {
+  ASSERT_TRUE(active);
+  const struct {
+    PictureSurface* plot;
+    QWidget* focusedBefore;
+    Qt::Key key;
+    int32_t step;
+  } cases[] = {
+      {form.pctDisplacementPlot, form.txtMSec, Qt::Key_Right, +1},
+      {form.pctDensityPlot, form.hsbMSelected, Qt::Key_Left, -1},
+      {form.pctVelocityPlot, form.cmdBegin, Qt::Key_Right, +1},
+      {form.pctDensityPlot, form.pctDisplacementPlot, Qt::Key_Right, +1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plot->objectName().toStdString() + " after " +
+                 c.focusedBefore->objectName().toStdString());
+    c.focusedBefore->setFocus(Qt::TabFocusReason);
+    const QPoint at(c.plot->width() / 3, c.plot->height() / 2);
+    QTest::mouseClick(c.plot, Qt::LeftButton, Qt::NoModifier, at);
+    const int32_t picked = form.m.MSelected;
+    ASSERT_NE(picked, 251);  // the click did pick a cell
+    EXPECT_EQ(Focused(), c.plot);
+    EXPECT_EQ(form.findChild<FocusRing*>()->Target(), c.plot);
+    QTest::keyClick(Focused(), c.key);
+    EXPECT_EQ(form.m.MSelected, picked + c.step);
+    EXPECT_EQ(form.hsbMSelected->value(), picked + c.step);
+    form.hsbMSelected->setValue(251);
+  }
+
+  form.txtMSec->setFocus(Qt::TabFocusReason);
+  QTest::mouseClick(form.pctSpaceTime, Qt::LeftButton, Qt::NoModifier,
+                    form.pctSpaceTime->rect().center());
+  EXPECT_EQ(Focused(), form.txtMSec);
+}
+
 TEST_F(KeyboardTest, TheFocusRingStandsAroundFocusedButtonsBarsAndPlotsOnly) {
   ASSERT_TRUE(active);
   auto* ring = form.findChild<FocusRing*>();
