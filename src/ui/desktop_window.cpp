@@ -12,6 +12,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/exports.h"
+#include "ui/frame_pacer.h"
 #include "ui/frm_tonvale.h"
 #include "ui/high_contrast.h"
 #include "ui/keyboard.h"
@@ -51,6 +52,7 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setCentralWidget(form_);
   setStatusBar(status_);
+  new FramePacer(*this);
   SetUpKeyboard(*form_);
   SetUpAccessibility(*form_);
   highContrast_ = new HighContrastCaptions(*form_);

@@ -64,6 +64,10 @@ StatusLine::StatusLine(const StringModel& model, QWidget* parent)
   hint_->setFont(bold);
   for (QLabel* label : {state_, time_, scheme_, overlay_, snapshots_}) addWidget(label);
   addWidget(exact_);
+  // As wide as the widest number the field can show.
+  exact_->setText(QStringLiteral("largest error -8.88e-888"));
+  exact_->setFixedSize(exact_->sizeHint());
+  exact_->clear();
   exact_->hide();
   addWidget(hint_, 1);
   connect(refresh_, &QTimer::timeout, this, &StatusLine::Refresh);
@@ -73,6 +77,7 @@ StatusLine::StatusLine(const StringModel& model, QWidget* parent)
 
 void StatusLine::Refresh() {
   const StatusTexts now = StatusTextsOf(m_);
+  if (exactDue_) ShowExactError();
   if (now == shown_) return;
   shown_ = now;
   state_->setText(now.state);
@@ -84,12 +89,25 @@ void StatusLine::Refresh() {
 }
 
 void StatusLine::SetExactError(std::optional<double> error) {
-  if (!error) {
+  exactToShow_ = error;
+  exactDue_ = true;
+  // Switching the field on or off, or a change seen alone, is shown at once;
+  // during a run the refresh shows the last number.
+  if (!error || exact_->isHidden() || !exactShownAt_.isValid() ||
+      exactShownAt_.hasExpired(kRefreshMilliseconds)) {
+    ShowExactError();
+  }
+}
+
+void StatusLine::ShowExactError() {
+  exactDue_ = false;
+  exactShownAt_.start();
+  if (!exactToShow_) {
     exact_->hide();
     exact_->clear();
     return;
   }
-  exact_->setText(QStringLiteral("largest error %1").arg(*error, 0, 'g', 3));
+  exact_->setText(QStringLiteral("largest error %1").arg(*exactToShow_, 0, 'g', 3));
   exact_->show();
 }
 
