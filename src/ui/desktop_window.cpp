@@ -135,6 +135,16 @@ void DesktopWindow::CreateMenus() {
             [](frmTonvale& f) { return ExportPicture(f, PictureKind::Velocity); });
   addExport(picture, "actExportSpaceTime", tr("&Space-Time…"), QKeySequence(),
             [](frmTonvale& f) { return ExportPicture(f, PictureKind::SpaceTime); });
+  // The plots for a report: framed, with their limits and a caption.
+  picture->addSeparator();
+  addExport(picture, "actExportDisplacementAxes", tr("Displacement with &Axes and Caption…"),
+            QKeySequence(),
+            [](frmTonvale& f) { return ExportPicture(f, PictureKind::DisplacementWithAxes); });
+  addExport(picture, "actExportDensityAxes", tr("Density with A&xes and Caption…"), QKeySequence(),
+            [](frmTonvale& f) { return ExportPicture(f, PictureKind::DensityWithAxes); });
+  addExport(picture, "actExportVelocityAxes", tr("Velocity with Axe&s and Caption…"),
+            QKeySequence(),
+            [](frmTonvale& f) { return ExportPicture(f, PictureKind::VelocityWithAxes); });
   addExport(file, "actCopyPicture", tr("&Copy Picture"), QKeySequence(tr("Ctrl+Shift+C")),
             &CopyPicture);
   addExport(file, "actExportData", tr("Export &Data as CSV…"), QKeySequence(), &ExportDataCsv);
