@@ -109,10 +109,13 @@ void PaintPlot(const frmTonvale& w, const PictureSurface& s, PictureKind which, 
   out.Clear();
   // A cleared plot is exported cleared, with the curve over it if any.
   const bool drawn = ShowsDrawing(s);
-  if (drawn && w.m.MultiplePlots != 0 && which != PictureKind::SpaceTime) {
+  const bool multiple = w.m.MultiplePlots != 0 && which != PictureKind::SpaceTime;
+  if (drawn && (multiple || (vector && which == PictureKind::SpaceTime))) {
     // With multiple plots the surface holds every drawing since the last
     // clear (snapshots browsed, all stored states): that is only in its
-    // image, which the picture shows as it is.
+    // image, which the picture shows as it is. The space-time picture, a
+    // box for every cell of every snapshot, goes into a vector picture as
+    // the one image it is on the screen.
     out.Finish();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

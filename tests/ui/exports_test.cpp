@@ -254,16 +254,29 @@ TEST_F(ExportsTest, TheWholeWindowIsTheMainWindowWithTheLabOpen) {
   lab.close();
 }
 
-// The whole window's SVG holds the window's picture once, as an image, and
-// the controls' texts as text; it stays small.
+// The whole window's SVG after a whole run holds the window's picture once,
+// and the grey space-time picture as one image (not a box per cell and
+// snapshot); it stays small.
 TEST_F(ExportsTest, TheWindowsSvgHoldsTheBackgroundOnce) {
+  test::BeginRun(window);
+  platform.QueueText("no");  // not all stored states over each other
+  while (window.m.Paused == 0) window.tmrMetronome_Timer();
+  ASSERT_FALSE(test::IsBlank(*window.pctSpaceTime));
   const QByteArray whole = PictureSvg(window, PictureKind::Window);
   if (qEnvironmentVariableIsSet("TONVALE_EXPORTS_LOOK")) {
     QFile out("/tmp/exports-look-window.svg");
     if (out.open(QIODevice::WriteOnly)) out.write(whole);
   }
   EXPECT_EQ(whole.count("<image x=\"0\" y=\"0\" width=\"1024\" height=\"1024\""), 1);
+  EXPECT_LT(whole.count("<rect"), 100);
   EXPECT_LT(whole.size(), 1024 * 1024);
+  // The space-time picture alone is the screen's image.
+  QImage drawn(PictureSize(window, PictureKind::SpaceTime), QImage::Format_RGB32);
+  {
+    QPainter painter(&drawn);
+    QSvgRenderer(PictureSvg(window, PictureKind::SpaceTime)).render(&painter);
+  }
+  EXPECT_EQ(drawn, window.pctSpaceTime->Image().convertToFormat(QImage::Format_RGB32));
 }
 
 // Copy Picture draws the button that has the focus as the screen does: its
