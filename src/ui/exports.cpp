@@ -178,7 +178,9 @@ struct AxesLayout {
 AxesLayout AxesLayoutOf(frmTonvale& w, PictureKind which) {
   AxesLayout a;
   a.font = w.font();
-  a.font.setPointSizeF(9);
+  // In the picture's own units (the screen's pixels), whatever resolution
+  // the file gives them: the layout measured here is the one drawn.
+  a.font.setPixelSize(12);
   const QFontMetricsF metrics(a.font);
   const QLineEdit* lower = which == PictureKind::DisplacementWithAxes ? w.txtDisplacementMin
                            : which == PictureKind::DensityWithAxes    ? w.txtDensityMin

@@ -303,6 +303,9 @@ TEST_F(ExportsTest, APlotWithAxesHoldsThePlotItsLimitsAndACaption) {
   RunAFewSnapshots(2);
   const QImage plot = PictureImage(window, PictureKind::Displacement, 1);
   const QImage framed = PictureImage(window, PictureKind::DisplacementWithAxes, 1);
+  if (qEnvironmentVariableIsSet("TONVALE_EXPORTS_LOOK")) {
+    PictureImage(window, PictureKind::DisplacementWithAxes, 2).save("/tmp/exports-look-axes.png");
+  }
   ASSERT_GT(framed.width(), plot.width());
   ASSERT_GT(framed.height(), plot.height());
   std::optional<QPoint> at;

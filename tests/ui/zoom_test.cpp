@@ -208,6 +208,11 @@ TEST_F(ZoomTest, BelowActualSizeThePlotsShowTheWholeStringScaledDown) {
     EXPECT_NEAR(zoomed.peak, designed.peak, pixel) << percent;
     const Extent density = extentOf(*form.pctDensityPlot);
     EXPECT_NEAR(density.right, designedDensity.right, pixel) << percent;
+    if (const char* folder = std::getenv("TONVALE_DESKTOP_PNG_DIR")) {
+      window.grab().save(QStringLiteral("%1/window-%2-normal.png")
+                             .arg(QString::fromLocal8Bit(folder))
+                             .arg(percent));
+    }
   }
 }
 
