@@ -284,11 +284,18 @@ TEST_F(ExportsTest, TheWindowsSvgHoldsTheBackgroundOnce) {
 TEST_F(ExportsTest, CopyPictureShowsTheFocusedButtonAsTheScreenDoes) {
   QApplication::setActiveWindow(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  // A graphical button, drawn in its own colour, and a plain one.
+  for (CaptionButton* button : window.findChildren<CaptionButton*>()) {
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    const QImage grab = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = PictureImage(window, PictureKind::Window, 1);
+    EXPECT_EQ(Differing(picture, grab, button->geometry()), 0)
+        << button->objectName().toStdString();
+  }
   window.cmdBegin->setFocus(Qt::TabFocusReason);
-  ASSERT_TRUE(window.cmdBegin->hasFocus());
   const QImage grab = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage picture = PictureImage(window, PictureKind::Window, 1);
-  EXPECT_EQ(Differing(picture, grab, window.cmdBegin->geometry()), 0);
   if (qEnvironmentVariableIsSet("TONVALE_EXPORTS_LOOK")) {
     grab.save("/tmp/exports-look-grab.png");
     picture.save("/tmp/exports-look-window.png");
