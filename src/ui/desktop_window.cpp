@@ -10,9 +10,12 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QtGlobal>
+#include <algorithm>
+#include <iterator>
 
 #include "ui/accessibility.h"
 #include "ui/exports.h"
+#include "ui/frame_pacer.h"
 #include "ui/frm_tonvale.h"
 #include "ui/high_contrast.h"
 #include "ui/keyboard.h"
@@ -53,6 +56,7 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   setCentralWidget(form_);
   setStatusBar(status_);
   status_->FollowSnapshotBrowser(*form_->vsbStoredStateNumber);
+  new FramePacer(*this);
   SetUpKeyboard(*form_);
   SetUpAccessibility(*form_);
   highContrast_ = new HighContrastCaptions(*form_);
@@ -61,6 +65,10 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   SetHighContrast(QSettings().value(kHighContrastKey, false).toBool());
   const QVariant zoom = QSettings().value(kZoomKey);
   SetZoomPercent(zoom.isValid() ? zoom.toInt() : FirstStartZoom(), false);
+  // A zoom remembered from a larger screen: as far as the window fits.
+  if (ZoomPercent() > std::max(100, LargestFittingZoom())) {
+    SetZoomPercent(std::max(100, LargestFittingZoom()), false);
+  }
   // The window is as large as the designed client area with the bars around
   // it, and follows it when it changes size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -130,6 +138,16 @@ void DesktopWindow::CreateMenus() {
             [](frmTonvale& f) { return ExportPicture(f, PictureKind::Velocity); });
   addExport(picture, "actExportSpaceTime", tr("&Space-Time…"), QKeySequence(),
             [](frmTonvale& f) { return ExportPicture(f, PictureKind::SpaceTime); });
+  // The plots for a report: framed, with their limits and a caption.
+  picture->addSeparator();
+  addExport(picture, "actExportDisplacementAxes", tr("Displacement with &Axes and Caption…"),
+            QKeySequence(),
+            [](frmTonvale& f) { return ExportPicture(f, PictureKind::DisplacementWithAxes); });
+  addExport(picture, "actExportDensityAxes", tr("Density with A&xes and Caption…"), QKeySequence(),
+            [](frmTonvale& f) { return ExportPicture(f, PictureKind::DensityWithAxes); });
+  addExport(picture, "actExportVelocityAxes", tr("Velocity with Axe&s and Caption…"),
+            QKeySequence(),
+            [](frmTonvale& f) { return ExportPicture(f, PictureKind::VelocityWithAxes); });
   addExport(file, "actCopyPicture", tr("&Copy Picture"), QKeySequence(tr("Ctrl+Shift+C")),
             &CopyPicture);
   addExport(file, "actExportData", tr("Export &Data as CSV…"), QKeySequence(), &ExportDataCsv);
@@ -173,6 +191,7 @@ void DesktopWindow::CreateMenus() {
   // The exact solution is known for a uniform string only: the item says why
   // it is greyed otherwise.
   connect(view, &QMenu::aboutToShow, this, [this, exact] {
+    UpdateZoomActions();  // the window may be on another screen now
     const QString refusal = QString::fromStdString(form_->ExactCurveRefusal());
     exact->setEnabled(refusal.isEmpty() || form_->ExactCurveShown());
     exact->setStatusTip(refusal);
@@ -281,19 +300,39 @@ void DesktopWindow::SetZoomPercent(int percent, bool remember) {
   // The window takes its new size now, not at the next turn of the event loop.
   layout()->activate();
   if (remember) QSettings().setValue(kZoomKey, zoom_->Percent());
+  UpdateZoomActions();
 }
 
-void DesktopWindow::ZoomIn() { SetZoomPercent(ZoomInFrom(ZoomPercent())); }
+void DesktopWindow::ZoomIn() {
+  const int next = ZoomInFrom(ZoomPercent());
+  if (next <= LargestFittingZoom()) SetZoomPercent(next);
+}
 void DesktopWindow::ZoomOut() { SetZoomPercent(ZoomOutFrom(ZoomPercent())); }
 void DesktopWindow::ActualSize() { SetZoomPercent(100); }
+
+void DesktopWindow::UpdateZoomActions() {
+  if (QAction* in = Action("actZoomIn")) {
+    const int next = ZoomInFrom(ZoomPercent());
+    in->setEnabled(next > ZoomPercent() && next <= LargestFittingZoom());
+  }
+}
+
+QSize DesktopWindow::AroundForm() const {
+  // The window frame is not known before the window is shown: a title bar
+  // and borders of common desktops are allowed for.
+  return QSize(16, menuBar()->sizeHint().height() + status_->sizeHint().height() + 40);
+}
+
+int DesktopWindow::LargestFittingZoom() const {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return kZoomSteps[std::size(kZoomSteps) - 1];
+  return LargestZoomThatFits(zoom_->DesignedSize(), AroundForm(), screen->availableSize());
+}
 
 int DesktopWindow::FirstStartZoom() const {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return 100;
-  // The window frame is not known before the window is shown: a title bar
-  // and borders of common desktops are allowed for.
-  const QSize around(16, menuBar()->sizeHint().height() + status_->sizeHint().height() + 40);
-  return StartZoomPercent(form_->size(), around, screen->availableSize());
+  return StartZoomPercent(form_->size(), AroundForm(), screen->availableSize());
 }
 
 void DesktopWindow::ShowAbout() { platform_.ShowMessage(AboutText()); }

@@ -44,17 +44,25 @@ class DesktopWindow : public QMainWindow {
   // menu item.
   void SetHighContrast(bool on);
   // View ▸ Zoom In, Zoom Out, Actual Size: the designed window from 50 to
-  // 300 %. A zoom the user chooses is kept in the settings.
+  // 300 %. A zoom the user chooses is kept in the settings. Zoom In offers
+  // no step at which the window would not fit the screen's available area,
+  // and a zoom remembered from a larger screen is taken only as far as the
+  // window fits (or 100 %, the designed size).
   int ZoomPercent() const;
   void SetZoomPercent(int percent, bool remember = true);
   void ZoomIn();
   void ZoomOut();
   void ActualSize();
+  // The largest zoom step at which the window fits the screen.
+  int LargestFittingZoom() const;
 
  private:
   void CreateMenus();
   void FillRecentMenu();
   int FirstStartZoom() const;
+  // What the menu bar, the status line and a window frame add to the form.
+  QSize AroundForm() const;
+  void UpdateZoomActions();
   QAction* AddAction(QMenu* menu, const char* name, const QString& text,
                      const QKeySequence& shortcut, void (DesktopWindow::*slot)());
   template <class Handler>

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -35,8 +37,24 @@ constexpr const char* kPictureFilter =
 // levels take several times as long for a few per cent.
 constexpr int kPngQuality = 80;
 
-PictureSurface* SurfaceOf(const frmTonvale& w, PictureKind which) {
+// The plot a picture with axes frames; any other kind is itself.
+PictureKind PlainKind(PictureKind which) {
   switch (which) {
+    case PictureKind::DisplacementWithAxes:
+      return PictureKind::Displacement;
+    case PictureKind::DensityWithAxes:
+      return PictureKind::Density;
+    case PictureKind::VelocityWithAxes:
+      return PictureKind::Velocity;
+    default:
+      return which;
+  }
+}
+
+bool HasAxes(PictureKind which) { return PlainKind(which) != which; }
+
+PictureSurface* SurfaceOf(const frmTonvale& w, PictureKind which) {
+  switch (PlainKind(which)) {
     case PictureKind::Displacement:
       return w.pctDisplacementPlot;
     case PictureKind::Density:
@@ -45,7 +63,7 @@ PictureSurface* SurfaceOf(const frmTonvale& w, PictureKind which) {
       return w.pctVelocityPlot;
     case PictureKind::SpaceTime:
       return w.pctSpaceTime;
-    case PictureKind::Window:
+    default:
       break;
   }
   return nullptr;
@@ -72,15 +90,64 @@ bool ShowsDrawing(const PictureSurface& s) {
   return false;
 }
 
-// The plot of one surface, drawn anew from the model on `painter` at the
-// top-left corner of the drawing area.
+QSize PictureSize(const PictureSurface& s) {
+  return QSize(TwipsToPixels(s.InnerWidth(), s.Scale().x),
+               TwipsToPixels(s.InnerHeight(), s.Scale().y));
+}
+
+void PaintOverlay(const PictureSurface& s, QPainter& painter);
+void DrawPlot(const frmTonvale& w, PictureKind which, Surface& out);
+
+// The plot of one surface on `painter` at the top-left corner of the
+// drawing area, drawn anew from the model, and what the screen shows over
+// it.
 void PaintPlot(const frmTonvale& w, const PictureSurface& s, PictureKind which, QPainter& painter,
                bool vector, double grid) {
   PainterSurface out(painter, vector ? PainterSurface::Kind::Vector : PainterSurface::Kind::Raster,
                      grid, s.Scale(), s.InnerWidth(), s.InnerHeight(), s.BackColour(),
                      s.ForeColour());
   out.Clear();
-  if (!ShowsDrawing(s)) return;
+  // A cleared plot is exported cleared, with the curve over it if any.
+  const bool drawn = ShowsDrawing(s);
+  const bool multiple = w.m.MultiplePlots != 0 && which != PictureKind::SpaceTime;
+  if (drawn && (multiple || (vector && which == PictureKind::SpaceTime))) {
+    // With multiple plots the surface holds every drawing since the last
+    // clear (snapshots browsed, all stored states): that is only in its
+    // image, which the picture shows as it is. The space-time picture, a
+    // box for every cell of every snapshot, goes into a vector picture as
+    // the one image it is on the screen.
+    out.Finish();
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(out.Area(), s.Image());
+    painter.restore();
+  } else if (drawn) {
+    DrawPlot(w, which, out);
+  }
+  out.Finish();
+  PaintOverlay(s, painter);
+}
+
+// The curve the screen puts over the plot (the exact solution), antialiased
+// as there, at its exact places.
+void PaintOverlay(const PictureSurface& s, QPainter& painter) {
+  const QPolygonF& twips = s.Overlay();
+  if (twips.isEmpty()) return;
+  QPolygonF pixels(twips.size());
+  for (qsizetype i = 0; i < twips.size(); ++i) {
+    pixels[i] = QPointF(twips[i].x() / s.Scale().x, twips[i].y() / s.Scale().y);
+  }
+  painter.save();
+  painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(PictureSize(s))), Qt::IntersectClip);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPen pen(s.OverlayColour());
+  pen.setWidthF(1.0);
+  painter.setPen(pen);
+  painter.drawPolyline(pixels);
+  painter.restore();
+}
+
+void DrawPlot(const frmTonvale& w, PictureKind which, Surface& out) {
   switch (which) {
     case PictureKind::Displacement:
       DrawProfilePlot(w.m, ProfilePlot::Displacement, out);
@@ -94,9 +161,96 @@ void PaintPlot(const frmTonvale& w, const PictureSurface& s, PictureKind which, 
     case PictureKind::SpaceTime:
       PaintSpaceTime(w.m, out);
       break;
-    case PictureKind::Window:
+    default:
       break;
   }
+}
+
+// Where the parts of a plot with axes go, in the screen's pixels.
+struct AxesLayout {
+  QFont font;
+  QRectF plot;     // the drawing area
+  QRectF caption;  // below the ends of the string
+  QSize size;      // of the whole picture
+  QString lower, upper, captionText;
+};
+
+AxesLayout AxesLayoutOf(frmTonvale& w, PictureKind which) {
+  AxesLayout a;
+  a.font = w.font();
+  // In the picture's own units (the screen's pixels), whatever resolution
+  // the file gives them: the layout measured here is the one drawn.
+  a.font.setPixelSize(12);
+  const QFontMetricsF metrics(a.font);
+  const QLineEdit* lower = which == PictureKind::DisplacementWithAxes ? w.txtDisplacementMin
+                           : which == PictureKind::DensityWithAxes    ? w.txtDensityMin
+                                                                      : w.txtVelocityMin;
+  const QLineEdit* upper = which == PictureKind::DisplacementWithAxes ? w.txtDisplacementMax
+                           : which == PictureKind::DensityWithAxes    ? w.txtDensityMax
+                                                                      : w.txtVelocityMax;
+  a.lower = lower->text().trimmed();
+  a.upper = upper->text().trimmed();
+  const char* name = which == PictureKind::DisplacementWithAxes ? "Displacement"
+                     : which == PictureKind::DensityWithAxes    ? "Density"
+                                                                : "Velocity";
+  a.captionText = QString::fromUtf8(name) + QStringLiteral(" along the string, x from 0 to 1.\n") +
+                  QString::fromStdString(PictureCaption(w));
+  const double line = metrics.height();
+  const double gap = std::ceil(line / 2);
+  const double left =
+      std::ceil(std::max(metrics.horizontalAdvance(a.lower), metrics.horizontalAdvance(a.upper))) +
+      2 * gap;
+  const QSize plot = PictureSize(*SurfaceOf(w, which));
+  // On whole pixels: at 1x the plot is the screen's, pixel for pixel.
+  a.plot = QRectF(left, std::ceil(gap + line / 2), plot.width(), plot.height());
+  const double width = a.plot.right() + 2 * gap;
+  const QRectF room(gap, a.plot.bottom() + gap + line, width - 2 * gap, 1e6);
+  const QRectF text = metrics.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, a.captionText);
+  a.caption = QRectF(room.topLeft(), QSizeF(room.width(), text.height()));
+  a.size = QSize(int(std::ceil(width)), int(std::ceil(a.caption.bottom() + gap)));
+  return a;
+}
+
+// The plot in its frame, its limits, the ends of the string and the caption.
+void PaintPlotWithAxes(frmTonvale& w, PictureKind which, QPainter& painter, bool vector,
+                       double grid) {
+  const AxesLayout a = AxesLayoutOf(w, which);
+  painter.fillRect(QRectF(QPointF(0, 0), QSizeF(a.size)), Qt::white);
+  painter.save();
+  painter.translate(a.plot.topLeft());
+  PaintPlot(w, *SurfaceOf(w, which), PlainKind(which), painter, vector, grid);
+  painter.restore();
+  painter.save();
+  painter.setFont(a.font);
+  painter.setPen(QPen(Qt::black, 1.0));
+  // The frame runs round the drawing area on the pixels just outside it.
+  const QRectF frame = a.plot.adjusted(-1, -1, 1, 1);
+  painter.fillRect(QRectF(frame.left(), frame.top(), frame.width(), 1), Qt::black);
+  painter.fillRect(QRectF(frame.left(), frame.bottom() - 1, frame.width(), 1), Qt::black);
+  painter.fillRect(QRectF(frame.left(), frame.top(), 1, frame.height()), Qt::black);
+  painter.fillRect(QRectF(frame.right() - 1, frame.top(), 1, frame.height()), Qt::black);
+  const QFontMetricsF metrics(a.font);
+  const double line = metrics.height();
+  const double tick = line / 3;
+  const auto label = [&](const QRectF& box, int align, const QString& text) {
+    painter.drawText(box, align, text);
+  };
+  // The limits at the top and bottom of the left edge, ticks outside the frame.
+  painter.fillRect(QRectF(frame.left() - tick, a.plot.top(), tick, 1), Qt::black);
+  painter.fillRect(QRectF(frame.left() - tick, a.plot.bottom() - 1, tick, 1), Qt::black);
+  label(QRectF(0, a.plot.top() - line / 2, a.plot.left() - tick - 2, line),
+        Qt::AlignRight | Qt::AlignVCenter, a.upper);
+  label(QRectF(0, a.plot.bottom() - line / 2, a.plot.left() - tick - 2, line),
+        Qt::AlignRight | Qt::AlignVCenter, a.lower);
+  // The ends of the string below.
+  painter.fillRect(QRectF(a.plot.left(), frame.bottom(), 1, tick), Qt::black);
+  painter.fillRect(QRectF(a.plot.right() - 1, frame.bottom(), 1, tick), Qt::black);
+  const QRectF below(a.plot.left() - line, a.plot.bottom() + tick, a.plot.width() + 2 * line, line);
+  label(below, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("  0"));
+  label(below, Qt::AlignRight | Qt::AlignTop, QStringLiteral("1  "));
+  label(below, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("x"));
+  label(a.caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, a.captionText);
+  painter.restore();
 }
 
 // The whole client area: the window's own background, then every control
@@ -104,11 +258,15 @@ void PaintPlot(const frmTonvale& w, const PictureSurface& s, PictureKind which, 
 void PaintWindow(frmTonvale& w, QPainter& painter, bool vector, double grid) {
   w.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
   for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->isHidden()) continue;
+    // Windows of their own (the lab) are no part of this one.
+    if (child->isHidden() || child->isWindow()) continue;
     auto* surface = qobject_cast<PictureSurface*>(child);
     if (surface == nullptr) {
-      child->render(&painter, child->pos(), QRegion(),
-                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+      // A control that fills no background of its own shows the window's
+      // picture through it, as on the screen.
+      QWidget::RenderFlags flags = QWidget::DrawChildren;
+      if (child->autoFillBackground()) flags |= QWidget::DrawWindowBackground;
+      child->render(&painter, child->pos(), QRegion(), flags);
       continue;
     }
     painter.save();
@@ -189,17 +347,19 @@ std::string ReportSave(Platform& platform, const SaveResult& saved, const std::s
 QSize PictureSize(frmTonvale& w, PictureKind which) {
   const PictureSurface* s = SurfaceOf(w, which);
   if (s == nullptr) return w.size();
-  return QSize(TwipsToPixels(s->InnerWidth(), s->Scale().x),
-               TwipsToPixels(s->InnerHeight(), s->Scale().y));
+  if (HasAxes(which)) return AxesLayoutOf(w, which).size;
+  return PictureSize(*s);
 }
 
 void PaintPicture(frmTonvale& w, PictureKind which, QPainter& painter, bool vector, double grid) {
   const PictureSurface* s = SurfaceOf(w, which);
   if (s == nullptr) {
     PaintWindow(w, painter, vector, grid);
-    return;
+  } else if (HasAxes(which)) {
+    PaintPlotWithAxes(w, which, painter, vector, grid);
+  } else {
+    PaintPlot(w, *s, which, painter, vector, grid);
   }
-  PaintPlot(w, *s, which, painter, vector, grid);
 }
 
 QImage PictureImage(frmTonvale& w, PictureKind which, int scale) {

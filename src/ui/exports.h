@@ -24,7 +24,19 @@ namespace tonvale {
 
 class frmTonvale;
 
-enum class PictureKind { Window, Displacement, Density, Velocity, SpaceTime };
+// A plot "with axes" is the plot in a frame with its lower and upper
+// limits at the left, the string's ends (x = 0 and 1) below and a caption
+// underneath: the plot's name, the title line, the time, scheme and N.
+enum class PictureKind {
+  Window,
+  Displacement,
+  Density,
+  Velocity,
+  SpaceTime,
+  DisplacementWithAxes,
+  DensityWithAxes,
+  VelocityWithAxes
+};
 enum class PictureFormat { Png, Svg, Pdf };
 
 // The size of a picture in the screen's pixels: the window's client area,

@@ -51,6 +51,9 @@ int32_t PainterSurface::InnerWidthPixels() const {
 }
 
 QPointF PainterSurface::Point(int32_t x, int32_t y) const {
+  // A vector picture carries the exact place; only raster pictures have
+  // pixels to put it on.
+  if (kind_ == Kind::Vector) return QPointF(x / scale_.x, y / scale_.y);
   return QPointF(RoundHalfEven(x / scale_.x * grid_) / grid_,
                  RoundHalfEven(y / scale_.y * grid_) / grid_);
 }

@@ -8,9 +8,9 @@
 // grid, `grid` pixels per screen pixel, and draw one-pixel lines `grid`
 // pixels wide: at grid 1 the picture is the screen's image pixel for pixel,
 // at 2 or 4 the lines are drawn anew at that scale, not enlarged. Vector
-// pictures keep the screen's pixel positions, join each run of connected
-// lines into one polyline (a curve is one path) and give each square one
-// rectangle.
+// pictures keep the exact places (twips over twips per screen pixel, not
+// put on whole pixels), join each run of connected lines into one polyline
+// (a curve is one path) and give each square one rectangle.
 
 #include <QColor>
 #include <QPointF>

@@ -215,7 +215,16 @@ void PictureSurface::PaintFigures() const {
   if (figures_.empty()) return;
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(fore_, 1));
+  QPen pen(fore_, 1);
+  const double ratio = image_.devicePixelRatio();
+  if (ratio < 1.0) {
+    // A painter takes an image's pixel ratio only from one up: below that
+    // (a zoom under 100 %) the figures are scaled down here, and a line
+    // stays one image pixel wide.
+    painter.scale(ratio, ratio);
+    pen.setCosmetic(true);
+  }
+  painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   const QRect area = LogicalArea();
   // A clip of the whole image cuts nothing away, but it lets the raster

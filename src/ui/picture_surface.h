@@ -70,6 +70,7 @@ class PictureSurface : public QFrame, public Surface {
   // grab without it) stays what the plots drew. Empty points remove it.
   void SetOverlay(QPolygonF twips, QColor colour);
   const QPolygonF& Overlay() const { return overlay_; }
+  QColor OverlayColour() const { return overlayColour_; }
 
   // Surface
   void Clear() override;

@@ -71,6 +71,10 @@ StatusLine::StatusLine(const StringModel& model, QWidget* parent)
   hint_->setFont(bold);
   for (QLabel* label : {state_, time_, scheme_, overlay_, snapshots_}) addWidget(label);
   addWidget(exact_);
+  // As wide as the widest number the field can show.
+  exact_->setText(QStringLiteral("largest error -8.88e-888"));
+  exact_->setFixedSize(exact_->sizeHint());
+  exact_->clear();
   exact_->hide();
   addWidget(hint_, 1);
   connect(refresh_, &QTimer::timeout, this, &StatusLine::Refresh);
@@ -81,7 +85,9 @@ StatusLine::StatusLine(const StringModel& model, QWidget* parent)
 void StatusLine::FollowSnapshotBrowser(const QAbstractSlider& browser) {
   connect(&browser, &QAbstractSlider::valueChanged, this, [this](int k) {
     loaded_ = Loaded{k, m_.Time};
-    Refresh();
+    // During a run every stored snapshot moves the bar; the timed refresh
+    // shows the run, so the line is not laid out again at each snapshot.
+    if (m_.Paused != 0) Refresh();
   });
 }
 
@@ -99,6 +105,7 @@ std::optional<int32_t> StatusLine::BrowsedSnapshot() const {
 
 void StatusLine::Refresh() {
   const StatusTexts now = StatusTextsOf(m_, BrowsedSnapshot());
+  if (exactDue_) ShowExactError();
   if (now == shown_) return;
   shown_ = now;
   state_->setText(now.state);
@@ -110,12 +117,25 @@ void StatusLine::Refresh() {
 }
 
 void StatusLine::SetExactError(std::optional<double> error) {
-  if (!error) {
+  exactToShow_ = error;
+  exactDue_ = true;
+  // Switching the field on or off, or a change seen alone, is shown at once;
+  // during a run the refresh shows the last number.
+  if (!error || exact_->isHidden() || !exactShownAt_.isValid() ||
+      exactShownAt_.hasExpired(kRefreshMilliseconds)) {
+    ShowExactError();
+  }
+}
+
+void StatusLine::ShowExactError() {
+  exactDue_ = false;
+  exactShownAt_.start();
+  if (!exactToShow_) {
     exact_->hide();
     exact_->clear();
     return;
   }
-  exact_->setText(QStringLiteral("largest error %1").arg(*error, 0, 'g', 3));
+  exact_->setText(QStringLiteral("largest error %1").arg(*exactToShow_, 0, 'g', 3));
   exact_->show();
 }
 

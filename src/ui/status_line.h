@@ -3,6 +3,7 @@
 // scheme in force, the overlay mode and the number of stored snapshots,
 // with a hint when Begin would end the run at once.
 
+#include <QElapsedTimer>
 #include <QStatusBar>
 #include <QString>
 #include <optional>
@@ -57,7 +58,10 @@ class StatusLine : public QStatusBar {
   std::optional<int32_t> BrowsedSnapshot() const;
 
   // With the exact solution shown: its largest difference from the
-  // displacement on display; nothing hides the field.
+  // displacement on display; nothing hides the field. The curve follows
+  // every tick of a run, the field at most every kRefreshMilliseconds (the
+  // last value is shown then), and it keeps one size whatever the number,
+  // so that a new number is no reason to lay out the main window again.
   void SetExactError(std::optional<double> error);
   QString ExactErrorText() const;
 
@@ -79,6 +83,10 @@ class StatusLine : public QStatusBar {
   QLabel* hint_;
   QLabel* exact_;
   QTimer* refresh_;
+  std::optional<double> exactToShow_;
+  bool exactDue_ = false;
+  QElapsedTimer exactShownAt_;
+  void ShowExactError();
 };
 
 }  // namespace tonvale

@@ -38,16 +38,20 @@ int ZoomOutFrom(int percent) {
   return at == std::begin(kZoomSteps) ? kZoomSteps[0] : *(at - 1);
 }
 
-int StartZoomPercent(QSize client, QSize around, QSize available) {
-  for (int percent : {100, 90, 80, 75, 67}) {
-    const double zoom = percent / 100.0;
+int LargestZoomThatFits(QSize client, QSize around, QSize available) {
+  for (auto step = std::rbegin(kZoomSteps); step != std::rend(kZoomSteps); ++step) {
+    const double zoom = *step / 100.0;
     const QSize needed(Scaled(client.width(), zoom) + around.width(),
                        Scaled(client.height(), zoom) + around.height());
     if (needed.width() <= available.width() && needed.height() <= available.height()) {
-      return percent;
+      return *step;
     }
   }
-  return 50;
+  return kZoomSteps[0];
+}
+
+int StartZoomPercent(QSize client, QSize around, QSize available) {
+  return std::min(100, LargestZoomThatFits(client, around, available));
 }
 
 Zoom::Zoom(frmTonvale& form) : QObject(&form), form_(form), size_(form.size()) {

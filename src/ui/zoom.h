@@ -21,10 +21,14 @@ inline constexpr int kZoomSteps[] = {50, 67, 75, 80, 90, 100, 110, 125, 150, 175
 int ZoomInFrom(int percent);
 int ZoomOutFrom(int percent);
 
+// The largest step at which the window fits the available area of the
+// screen (50 when none does). `client` is the designed client area,
+// `around` what the menu bar, status line and window frame add to it.
+int LargestZoomThatFits(QSize client, QSize around, QSize available);
+
 // The zoom of a first start: 100 % when the window fits the available area
 // of the screen, else the largest of 90, 80, 75, 67 and 50 % that fits (50
-// when none does). `client` is the designed client area, `around` what the
-// menu bar, status line and window frame add to it.
+// when none does).
 int StartZoomPercent(QSize client, QSize around, QSize available);
 
 class Zoom : public QObject {
@@ -35,6 +39,8 @@ class Zoom : public QObject {
   explicit Zoom(frmTonvale& form);
 
   int Percent() const { return percent_; }
+  // The designed client area, at 100 %.
+  QSize DesignedSize() const { return size_; }
   // Places and sizes the window and its controls for the zoom; the plots
   // are drawn again at their new size.
   void SetPercent(int percent);

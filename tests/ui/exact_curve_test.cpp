@@ -4,15 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QImage>
 #include <QLineEdit>
+#include <QStringList>
+#include <QTest>
 #include <cmath>
 
+#include "ui/desktop_window.h"
 #include "ui/field_text.h"
+#include "ui/frame_pacer.h"
 #include "ui/frm_tonvale.h"
 #include "ui/picture_surface.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
+#include "ui/status_line.h"
 #include "ui/window_driver.h"
 
 namespace tonvale {
@@ -73,6 +79,79 @@ TEST_F(ExactCurveTest, NotDrawnWhenTheDensityVaries) {
   window.SetExactCurveShown(true);
   EXPECT_TRUE(window.pctDisplacementPlot->Overlay().isEmpty());
   EXPECT_FALSE(window.ExactLargestError().has_value());
+}
+
+// Counts the events of one type a widget receives.
+class EventCounter : public QObject {
+ public:
+  EventCounter(QObject& watched, QEvent::Type type) : type_(type) {
+    watched.installEventFilter(this);
+  }
+  int count = 0;
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == type_) ++count;
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+};
+
+// With the curve shown, every tick has a new largest error. Its field in the
+// status line keeps one size, so a tick is no reason to lay out the main
+// window again (a layout of the main window builds and throws away objects
+// and moves the status line's fields, a thousand times a second at 1 ms).
+// A number seen alone is shown at once; switching the curve off hides it.
+TEST(ExactCurveInTheMainWindow, TicksDoNotLayTheWindowOutAgain) {
+  test::FreshSettings();
+  test::ScriptedPlatform platform;
+  DesktopWindow main{platform};
+  frmTonvale& window = main.Form();
+  main.show();
+  main.Action("actExactSolution")->setChecked(true);
+  EXPECT_EQ(main.Status().ExactErrorText(), QStringLiteral("largest error 0"));
+  SetText(window.txtSchemeNumber, "2");
+  test::BeginRun(window);
+  QCoreApplication::processEvents();
+  const EventCounter layouts(main, QEvent::LayoutRequest);
+  QStringList errors;
+  for (int tick = 0; tick < 40; ++tick) {
+    window.tmrMetronome_Timer();
+    QCoreApplication::processEvents();
+    errors << QString::number(*window.ExactLargestError(), 'g', 3);
+  }
+  errors.removeDuplicates();
+  ASSERT_GT(errors.size(), 10);  // the number changed all along
+  // Only the run's own fields (the time, once per refresh) may lay it out.
+  EXPECT_LE(layouts.count, 3);
+  QTest::qWait(StatusLine::kRefreshMilliseconds + 20);
+  EXPECT_EQ(main.Status().ExactErrorText(), QStringLiteral("largest error ") + errors.back());
+  main.Action("actExactSolution")->setChecked(false);
+  EXPECT_TRUE(main.Status().ExactErrorText().isEmpty());
+}
+
+// The main window puts what the ticks drew on the screen at most once a
+// frame: an update asked for within a frame of the last one is held and
+// goes out when the frame is due.
+TEST(FramePacerTest, HoldsAnUpdateWithinAFrameUntilTheFrameIsDue) {
+  test::TestApplication();
+  // Counts the updates that get past the pacer.
+  struct Window : QWidget {
+    int updates = 0;
+    bool event(QEvent* event) override {
+      if (event->type() == QEvent::UpdateRequest) ++updates;
+      return QWidget::event(event);
+    }
+  } window;
+  window.resize(100, 100);
+  FramePacer pacer(window);
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&window, &request);
+  QCoreApplication::sendEvent(&window, &request);
+  QCoreApplication::sendEvent(&window, &request);
+  EXPECT_EQ(window.updates, 1);
+  QTest::qWait(3 * FramePacer::kFrameMilliseconds);
+  EXPECT_EQ(window.updates, 2);  // the two held ones went out as one
 }
 
 }  // namespace

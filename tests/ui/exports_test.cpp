@@ -8,17 +8,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +35,11 @@
 #include "support/file_contents.h"
 #include "support/recording_surface.h"
 #include "support/temp_folder.h"
+#include "ui/caption_button.h"
 #include "ui/desktop_window.h"
+#include "ui/field_text.h"
 #include "ui/frm_tonvale.h"
+#include "ui/lab_window.h"
 #include "ui/picture_surface.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
@@ -156,6 +166,171 @@ TEST_F(ExportsTest, TheWindowsPictureHoldsThePlotsAsShown) {
   EXPECT_EQ(PictureImage(window, PictureKind::Window, 2).size(), window.size() * 2);
 }
 
+// The pixels of `picture` and of the screen's grab of the window that
+// differ inside `area` (in the window's pixels).
+int Differing(const QImage& picture, const QImage& grab, const QRect& area) {
+  int differing = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      differing += (picture.pixel(x, y) & 0xffffff) != (grab.pixel(x, y) & 0xffffff);
+  return differing;
+}
+
+QRect DrawingArea(const PictureSurface& s) {
+  return QRect(s.pos() + s.contentsRect().topLeft(), s.contentsRect().size());
+}
+
+// A picture shows what the screen shows: the exact curve over the
+// displacement plot and, with multiple plots, every drawing the surfaces
+// hold (snapshots browsed one over the other), pixel for pixel as the
+// window's own grab; the title line too.
+TEST_F(ExportsTest, TheWindowsPictureIsTheScreensGrabWithItsOverlays) {
+  SetText(window.txtSchemeNumber, "2");
+  window.SetExactCurveShown(true);
+  RunAFewSnapshots(4);
+  window.cmdMultiplePlots_Click();
+  for (int k : {1, 3, 2}) window.vsbStoredStateNumber->setValue(k);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(window.pctDisplacementPlot->Overlay().isEmpty());
+
+  const QImage grab = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage picture = PictureImage(window, PictureKind::Window, 1);
+  ASSERT_EQ(picture.size(), grab.size());
+  for (PictureKind which : kPlots) {
+    EXPECT_EQ(Differing(picture, grab, DrawingArea(*SurfaceOf(window, which))), 0) << int(which);
+  }
+  // The curve is there: red on the screen and in the picture.
+  int red = 0;
+  const QRect plot = DrawingArea(*window.pctDisplacementPlot);
+  for (int y = plot.top(); y <= plot.bottom(); ++y)
+    for (int x = plot.left(); x <= plot.right(); ++x)
+      red += qRed(picture.pixel(x, y)) > 150 && qGreen(picture.pixel(x, y)) < 100;
+  EXPECT_GT(red, plot.width() / 2);
+  // The title line, white on the window's picture as on the screen.
+  EXPECT_EQ(Differing(picture, grab, window.lblStudentID->geometry()), 0);
+
+  // A single plot shows the same pixels as its place in the window.
+  const QImage alone = PictureImage(window, PictureKind::Displacement, 1);
+  EXPECT_EQ(alone, picture.copy(plot));
+  // The SVG and PDF carry the curve as a path of its own, in its colour.
+  const QByteArray svg = PictureSvg(window, PictureKind::Displacement);
+  EXPECT_TRUE(svg.contains("stroke=\"#ff0000\"")) << svg.left(3000).toStdString();
+}
+
+// The title line of a picture is read as on the screen: white letters on
+// the window's picture, not on a pale panel (which the screen does not
+// have), in the PNG, the SVG and Copy Picture alike.
+TEST_F(ExportsTest, TheTitleLineLooksAsOnTheScreen) {
+  const QRect title = window.lblStudentID->geometry();
+  const QImage grab = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const auto meanLightness = [&](const QImage& image, double scale) {
+    double sum = 0;
+    int n = 0;
+    const QRect area(title.topLeft() * scale, title.size() * scale);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x, ++n)
+        sum += QColor(image.pixel(x, y)).lightnessF();
+    return sum / n;
+  };
+  const double screen = meanLightness(grab, 1);
+  EXPECT_NEAR(meanLightness(PictureImage(window, PictureKind::Window, 2), 2), screen, 0.03);
+  QImage svg(window.size(), QImage::Format_RGB32);
+  svg.fill(Qt::white);
+  {
+    QPainter painter(&svg);
+    QSvgRenderer(PictureSvg(window, PictureKind::Window)).render(&painter);
+  }
+  EXPECT_NEAR(meanLightness(svg, 1), screen, 0.03);
+}
+
+// Whole Window is the main window, also once the lab was opened and
+// minimised (the lab is a window of its own).
+TEST_F(ExportsTest, TheWholeWindowIsTheMainWindowWithTheLabOpen) {
+  const QImage before = PictureImage(window, PictureKind::Window, 1);
+  LabWindow& lab = OpenSchemeLab(window);
+  lab.showMinimized();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(PictureImage(window, PictureKind::Window, 1), before);
+  lab.close();
+}
+
+// The whole window's SVG after a whole run holds the window's picture once,
+// and the grey space-time picture as one image (not a box per cell and
+// snapshot); it stays small.
+TEST_F(ExportsTest, TheWindowsSvgHoldsTheBackgroundOnce) {
+  test::BeginRun(window);
+  platform.QueueText("no");  // not all stored states over each other
+  while (window.m.Paused == 0) window.tmrMetronome_Timer();
+  ASSERT_FALSE(test::IsBlank(*window.pctSpaceTime));
+  const QByteArray whole = PictureSvg(window, PictureKind::Window);
+  if (qEnvironmentVariableIsSet("TONVALE_EXPORTS_LOOK")) {
+    QFile out("/tmp/exports-look-window.svg");
+    if (out.open(QIODevice::WriteOnly)) out.write(whole);
+  }
+  EXPECT_EQ(whole.count("<image x=\"0\" y=\"0\" width=\"1024\" height=\"1024\""), 1);
+  EXPECT_LT(whole.count("<rect"), 100);
+  EXPECT_LT(whole.size(), 1024 * 1024);
+  // The space-time picture alone is the screen's image.
+  QImage drawn(PictureSize(window, PictureKind::SpaceTime), QImage::Format_RGB32);
+  {
+    QPainter painter(&drawn);
+    QSvgRenderer(PictureSvg(window, PictureKind::SpaceTime)).render(&painter);
+  }
+  EXPECT_EQ(drawn, window.pctSpaceTime->Image().convertToFormat(QImage::Format_RGB32));
+}
+
+// Copy Picture draws the button that has the focus as the screen does: its
+// caption and focus ring on the button's colour.
+TEST_F(ExportsTest, CopyPictureShowsTheFocusedButtonAsTheScreenDoes) {
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  // A graphical button, drawn in its own colour, and a plain one.
+  for (CaptionButton* button : window.findChildren<CaptionButton*>()) {
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    const QImage grab = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = PictureImage(window, PictureKind::Window, 1);
+    EXPECT_EQ(Differing(picture, grab, button->geometry()), 0)
+        << button->objectName().toStdString();
+  }
+  window.cmdBegin->setFocus(Qt::TabFocusReason);
+  const QImage grab = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage picture = PictureImage(window, PictureKind::Window, 1);
+  if (qEnvironmentVariableIsSet("TONVALE_EXPORTS_LOOK")) {
+    grab.save("/tmp/exports-look-grab.png");
+    picture.save("/tmp/exports-look-window.png");
+    PictureImage(window, PictureKind::Window, 2).save("/tmp/exports-look-window-2.png");
+  }
+}
+
+// A plot for a report: the screen's plot, pixel for pixel, framed on white
+// with its limits as the fields show them, the ends of the string and a
+// caption; the SVG keeps them as text.
+TEST_F(ExportsTest, APlotWithAxesHoldsThePlotItsLimitsAndACaption) {
+  RunAFewSnapshots(2);
+  const QImage plot = PictureImage(window, PictureKind::Displacement, 1);
+  const QImage framed = PictureImage(window, PictureKind::DisplacementWithAxes, 1);
+  if (qEnvironmentVariableIsSet("TONVALE_EXPORTS_LOOK")) {
+    PictureImage(window, PictureKind::DisplacementWithAxes, 2).save("/tmp/exports-look-axes.png");
+  }
+  ASSERT_GT(framed.width(), plot.width());
+  ASSERT_GT(framed.height(), plot.height());
+  std::optional<QPoint> at;
+  for (int y = 0; y + plot.height() <= framed.height() && !at; ++y)
+    for (int x = 0; x + plot.width() <= framed.width() && !at; ++x)
+      if (framed.copy(QRect(QPoint(x, y), plot.size())) == plot) at = QPoint(x, y);
+  ASSERT_TRUE(at.has_value());
+  EXPECT_GT(at->x(), 10);  // room for the limits at the left
+  EXPECT_EQ(framed.pixel(0, 0) & 0xffffff, 0xffffffu);
+
+  const QByteArray svg = PictureSvg(window, PictureKind::DisplacementWithAxes);
+  ASSERT_TRUE(QSvgRenderer(svg).isValid());
+  EXPECT_TRUE(svg.contains(window.txtDisplacementMax->text().trimmed().toUtf8()));
+  EXPECT_TRUE(svg.contains(window.txtDisplacementMin->text().trimmed().toUtf8()));
+  EXPECT_TRUE(svg.contains("Displacement along the string"));
+  EXPECT_TRUE(svg.contains("Scheme "));
+}
+
 // The points of every polyline of an SVG, in order.
 std::vector<std::vector<QPointF>> Polylines(const QByteArray& svg) {
   std::vector<std::vector<QPointF>> lines;
@@ -183,14 +358,13 @@ TEST_F(ExportsTest, TheSvgCurveIsOnePathThroughThePlotsVertices) {
   const QSize size = PictureSize(window, PictureKind::Displacement);
   EXPECT_EQ(renderer.viewBox(), QRect(QPoint(), size));
 
-  // The vertices the plot routine draws, in the screen's pixels.
+  // The vertices the plot routine draws, in the screen's pixels, exactly:
+  // not put on whole pixels as the screen's image must.
   const PictureSurface& s = *window.pctDisplacementPlot;
   test::RecordingSurface recorded(s.InnerWidth(), s.InnerHeight(), s.InnerWidthPixels());
   DrawProfilePlot(window.m, ProfilePlot::Displacement, recorded);
   std::vector<QPointF> expected;
-  auto pixel = [&](int32_t x, int32_t y) {
-    return QPointF(RoundHalfEven(x / s.Scale().x), RoundHalfEven(y / s.Scale().y));
-  };
+  auto pixel = [&](int32_t x, int32_t y) { return QPointF(x / s.Scale().x, y / s.Scale().y); };
   for (const test::DrawCall& c : recorded.calls) {
     if (c.kind == test::DrawKind::Line) {
       expected.push_back(pixel(c.a, c.b));
@@ -201,7 +375,14 @@ TEST_F(ExportsTest, TheSvgCurveIsOnePathThroughThePlotsVertices) {
   }
   const auto lines = Polylines(svg);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], expected);
+  ASSERT_EQ(lines[0].size(), expected.size());
+  int between = 0;  // vertices between whole pixels
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(lines[0][i].x(), expected[i].x(), 1e-3) << i;
+    EXPECT_NEAR(lines[0][i].y(), expected[i].y(), 1e-3) << i;
+    between += std::fabs(lines[0][i].y() - std::round(lines[0][i].y())) > 0.01;
+  }
+  EXPECT_GT(between, int(expected.size()) / 4);
   // The marker of the current cell is a rectangle.
   EXPECT_TRUE(svg.contains("<rect")) << svg.left(2000).toStdString();
 
@@ -365,6 +546,14 @@ TEST_F(ExportsTest, TheFileMenuRunsTheExports) {
   platform.QueueFile((folder / "menu.svg").string());
   desktop.Action("actExportWindow")->trigger();
   EXPECT_TRUE(fs::exists(folder / "menu.svg"));
+  // The plots with axes are items of their own, which say so.
+  platform.QueueFile((folder / "axes.svg").string());
+  QAction* axes = desktop.Action("actExportVelocityAxes");
+  ASSERT_NE(axes, nullptr);
+  EXPECT_TRUE(axes->text().remove(u'&').contains(QStringLiteral("Axes and Caption")));
+  axes->trigger();
+  EXPECT_TRUE(fs::exists(folder / "axes.svg")) << platform.Shown().size();
+  EXPECT_TRUE(test::FileContents(folder / "axes.svg").find("Velocity along") != std::string::npos);
   EXPECT_EQ(desktop.Action("actCopyPicture")->shortcut(),
             QKeySequence(QStringLiteral("Ctrl+Shift+C")));
 }

@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -107,7 +109,7 @@ TEST_F(ZoomTest, TheWholeClientAreaScalesAndComesBackExactly) {
   const QRect begin = form.cmdBegin->geometry();
   const double points = form.cmdBegin->font().pointSizeF();
 
-  window.Action("actZoomIn")->trigger();
+  window.SetZoomPercent(110);
   EXPECT_EQ(window.ZoomPercent(), 110);
   window.SetZoomPercent(200);
   EXPECT_EQ(form.size(), QSize(1984, 1398));
@@ -119,7 +121,7 @@ TEST_F(ZoomTest, TheWholeClientAreaScalesAndComesBackExactly) {
   EXPECT_EQ(QSettings().value("view/zoomPercent").toInt(), 200);
   if (const char* path = std::getenv("TONVALE_ZOOM_PNG")) form.grab().save(path);
 
-  window.Action("actActualSize")->trigger();
+  window.SetZoomPercent(100);
   const QImage back = form.grab().toImage();
   ASSERT_EQ(back.size(), designed.size());
   int differing = 0;
@@ -158,6 +160,62 @@ TEST_F(ZoomTest, PlotsShowTheSameCurveSharpAtEveryZoom) {
   }
 }
 
+// Below 100 % the drawing area has fewer pixels than the plots' logical
+// ones: the whole string still shows, as at 100 % scaled down. Where the
+// ink starts and ends, and where the pluck's peak is, as shares of the
+// image, are those of the designed plot.
+TEST_F(ZoomTest, BelowActualSizeThePlotsShowTheWholeStringScaledDown) {
+  struct Extent {
+    double left = 1, right = 0, peak = 0;
+  };
+  const auto extentOf = [](const PictureSurface& plot) {
+    const QImage& image = plot.Image();
+    const QRgb back = plot.BackColour().rgb() | 0xff000000u;
+    Extent e;
+    bool peakFound = false;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if ((image.pixel(x, y) | 0xff000000u) == back) continue;
+        const double share = (x + 0.5) / image.width();
+        e.left = std::min(e.left, share);
+        e.right = std::max(e.right, share);
+        // The topmost ink of the curve: the pluck's peak (the frame of the
+        // plot has none, the top row is left for the curve).
+        if (!peakFound && y > 0) {
+          e.peak = share;
+          peakFound = true;
+        }
+      }
+    }
+    return e;
+  };
+  DesktopWindow window{platform};
+  frmTonvale& form = window.Form();
+  const Extent designed = extentOf(*form.pctDisplacementPlot);
+  const Extent designedDensity = extentOf(*form.pctDensityPlot);
+  ASSERT_GT(designed.right - designed.left, 0.9);
+  for (int percent : {50, 67, 75, 80, 90}) {
+    window.SetZoomPercent(percent);
+    const PictureSurface& plot = *form.pctDisplacementPlot;
+    EXPECT_EQ(plot.size(), QSize(int(std::lround(449 * percent / 100.0)) + 4,
+                                 int(std::lround(189 * percent / 100.0)) + 4))
+        << percent;
+    // One image pixel is 1 / (449 * zoom) of the width; two are allowed.
+    const double pixel = 2.0 / (449 * percent / 100.0);
+    const Extent zoomed = extentOf(plot);
+    EXPECT_NEAR(zoomed.left, designed.left, pixel) << percent;
+    EXPECT_NEAR(zoomed.right, designed.right, pixel) << percent;
+    EXPECT_NEAR(zoomed.peak, designed.peak, pixel) << percent;
+    const Extent density = extentOf(*form.pctDensityPlot);
+    EXPECT_NEAR(density.right, designedDensity.right, pixel) << percent;
+    if (const char* folder = std::getenv("TONVALE_DESKTOP_PNG_DIR")) {
+      window.grab().save(QStringLiteral("%1/window-%2-normal.png")
+                             .arg(QString::fromLocal8Bit(folder))
+                             .arg(percent));
+    }
+  }
+}
+
 // A press picks the cell under it at any zoom: at 200 % a device pixel is
 // half a logical one, and presses on the same logical place pick alike.
 TEST_F(ZoomTest, APressOnAZoomedPlotPicksTheCellUnderIt) {
@@ -176,11 +234,60 @@ TEST_F(ZoomTest, APressOnAZoomedPlotPicksTheCellUnderIt) {
   EXPECT_EQ(pick(zoomed, 449), 251);
 }
 
-TEST_F(ZoomTest, TheZoomIsRemembered) {
-  QSettings().setValue("view/zoomPercent", 150);
+TEST(LargestZoomThatFits, IsTheLargestStepOfTheWholeWindow) {
+  const QSize client(992, 699), around(16, 90);
+  const struct {
+    QSize available;
+    int percent;
+  } cases[] = {
+      {{1920, 1160}, 150},                      // 1920 x 1200 less a panel: 175 % is 1313 high
+      {{1920, 1040}, 125},                      // a 1920 x 1080 projector
+      {{3840, 2200}, 300},                      // the largest step
+      {{1366, 728}, 90},   {{1008, 789}, 100},  // exactly
+      {{300, 200}, 50},                         // nothing fits: the smallest
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LargestZoomThatFits(client, around, c.available), c.percent)
+        << c.available.width() << "x" << c.available.height();
+  }
+}
+
+// The offscreen screen is 800 x 600, too small for the designed window: the
+// menu offers no step larger than the screen takes (Zoom In stops there and
+// is greyed); a zoom remembered from a larger screen starts at the largest
+// that fits, or at the designed size, and is not forgotten.
+TEST_F(ZoomTest, TheMenuOffersNoZoomLargerThanTheScreen) {
+  QSettings().setValue("view/zoomPercent", 300);
   DesktopWindow window{platform};
-  EXPECT_EQ(window.ZoomPercent(), 150);
-  EXPECT_EQ(window.Form().width(), 1488);
+  window.show();
+  const QSize available = window.screen()->availableSize();
+  const int fits = window.LargestFittingZoom();
+  EXPECT_EQ(fits,
+            LargestZoomThatFits(QSize(992, 699),
+                                window.size() - window.Form().size() + QSize(16, 40), available));
+  ASSERT_LT(fits, 100);
+  EXPECT_EQ(window.ZoomPercent(), 100);
+  EXPECT_EQ(QSettings().value("view/zoomPercent").toInt(), 300);
+  EXPECT_FALSE(window.Action("actZoomIn")->isEnabled());
+
+  window.SetZoomPercent(50);
+  EXPECT_TRUE(window.Action("actZoomIn")->isEnabled());
+  for (int i = 0; i < 5; ++i) window.Action("actZoomIn")->trigger();
+  window.ZoomIn();  // the shortcut, the item greyed or not
+  EXPECT_EQ(window.ZoomPercent(), fits);
+  EXPECT_FALSE(window.Action("actZoomIn")->isEnabled());
+  // The whole window, the status line and the menu bar with it, is on the screen.
+  EXPECT_LE(window.width() + 16, available.width());
+  EXPECT_LE(window.height() + 40, available.height());
+  window.Action("actActualSize")->trigger();
+  EXPECT_EQ(window.ZoomPercent(), 100);
+}
+
+TEST_F(ZoomTest, TheZoomIsRemembered) {
+  QSettings().setValue("view/zoomPercent", 67);  // fits the offscreen screen
+  DesktopWindow window{platform};
+  EXPECT_EQ(window.ZoomPercent(), 67);
+  EXPECT_EQ(window.Form().width(), 665);
 }
 
 // The offscreen screen is 800 x 600: the designed window does not fit, so
