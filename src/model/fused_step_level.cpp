@@ -1,9 +1,11 @@
-// The body of the fused steps, included once per instruction-set level with
-// TONVALE_FUSED_STEPS and TONVALE_QUOTIENTS naming its functions. It calls no
-// inline function of any header other than the processor's intrinsics, which
-// are always inlined: an inline function compiled here for a wider level
-// could otherwise be picked by the linker for code that runs on every
-// processor.
+// The fused steps of one instruction-set level. This file is compiled once
+// per row of kernel_levels.def, with the row's -march and
+// TONVALE_KERNEL_LEVEL_ID naming the row; it defines FusedStep<Id> and
+// Quotients<Id>. It calls no inline function of any header other than the
+// processor's intrinsics, which are always inlined: an inline function
+// compiled here for a wider level could otherwise be picked by the linker for
+// code that runs on every processor. (A test runs nm on each level's object
+// and fails on any such function, tests/model/check_level_symbols.sh.)
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -512,6 +514,11 @@ bool StepsInBlocks(const FusedStepArgs& given, int32_t steps) {
 }
 
 }  // namespace
+
+#define TONVALE_LEVEL_FUNCTION(prefix, id) prefix##id
+#define TONVALE_LEVEL_FUNCTION_OF(prefix, id) TONVALE_LEVEL_FUNCTION(prefix, id)
+#define TONVALE_FUSED_STEPS TONVALE_LEVEL_FUNCTION_OF(FusedStep, TONVALE_KERNEL_LEVEL_ID)
+#define TONVALE_QUOTIENTS TONVALE_LEVEL_FUNCTION_OF(Quotients, TONVALE_KERNEL_LEVEL_ID)
 
 void TONVALE_QUOTIENTS(const double* dividends, double b, double* quotients, int32_t count) {
   const double y = 1.0 / b;
