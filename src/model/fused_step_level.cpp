@@ -29,193 +29,8 @@ struct MakeSeqOf<0, I...> {
 template <int32_t N>
 using MakeSeq = typename MakeSeqOf<N>::type;
 
-// Values smaller in magnitude than eps become 0; so does a value that is
-// not a number, since the comparison fails for it. (value >= eps or
-// value <= -eps, in one comparison: the same for every eps, also 0, below 0
-// and not a number.)
-inline double FlushSmall(double value, double eps) {
-  return __builtin_fabs(value) >= eps ? value : 0.0;
-}
-
-inline void SetGhostCells(double* a, int32_t n) {
-  a[0] = 0.0;
-  a[n + 1] = 0.0;
-  a[-1] = -a[1];
-  a[n + 2] = -a[n];
-  a[-2] = -a[2];
-  a[n + 3] = -a[n - 1];
-}
-
-// The two ends apart, for strings of at least three cells, where the mirror
-// images of one end never reach the other.
-inline void SetLeftGhostCells(double* a) {
-  a[0] = 0.0;
-  a[-1] = -a[1];
-  a[-2] = -a[2];
-}
-
-inline void SetRightGhostCells(double* a, int32_t n) {
-  a[n + 1] = 0.0;
-  a[n + 2] = -a[n];
-  a[n + 3] = -a[n - 1];
-}
-
-// One step in place: the ghost cells, the unsmoothed velocity over the range
-// the scheme reads, then the new state. Used for the smallest strings, whose
-// ghost cells mirror the fixed ends themselves.
-void StepInPlace(const FusedStepArgs& a) {
-  const int32_t n = a.n;
-  double* __restrict y = a.y;
-  double* __restrict v = a.v;
-  double* __restrict tmp = a.tmp;
-  const double* __restrict c2f = a.c2;
-  SetGhostCells(y, n);
-  SetGhostCells(v, n);
-  const double dt = a.dt;
-  const double hh = a.h;
-  const double ih = a.invH;
-  const double yEps = a.yEps;
-  const double vEps = a.vEps;
-  const int32_t scheme = a.scheme;
-
-  // Unsmoothed velocity over the range the scheme reads.
-  const int32_t first = scheme >= 4 ? -1 : 1;
-  const int32_t last = scheme >= 4 ? n + 2 : n;
-  if (scheme == 5) {
-    for (int32_t i = first; i <= last; ++i) {
-      const double right = y[i] - y[i + 1];
-      const double left = y[i] - y[i - 1];
-      const double stretch = __builtin_sqrt((right * right + left * left) / 2.0 + hh * hh) / hh;
-      const double flux = ((y[i + 1] - y[i]) * ih) * c2f[i + 1] - ((y[i] - y[i - 1]) * ih) * c2f[i];
-      tmp[i] = v[i] + dt * (flux * stretch) / hh;
-    }
-  } else {
-    for (int32_t i = first; i <= last; ++i) {
-      const double flux = ((y[i + 1] - y[i]) * ih) * c2f[i + 1] - ((y[i] - y[i - 1]) * ih) * c2f[i];
-      tmp[i] = v[i] + dt * flux / hh;
-    }
-  }
-
-  switch (scheme) {
-    case 1:
-      for (int32_t i = 1; i <= n; ++i) {
-        const double vn = tmp[i];
-        const double yn = y[i] + (v[i] + vn) * dt / 2.0;
-        y[i] = FlushSmall(yn, yEps);
-        v[i] = FlushSmall(vn, vEps);
-      }
-      break;
-    case 2:
-      for (int32_t i = 1; i <= n; ++i) {
-        const double vn = tmp[i];
-        const double yn = y[i] + dt * vn;
-        y[i] = FlushSmall(yn, yEps);
-        v[i] = FlushSmall(vn, vEps);
-      }
-      break;
-    case 3: {
-      tmp[0] = 0.0;
-      tmp[n + 1] = 0.0;
-      const double* __restrict k = a.keep;
-      const double* __restrict s = a.spread;
-      for (int32_t i = 1; i <= n; ++i) {
-        const double vn = k[i] * tmp[i] + s[i] * (tmp[i - 1] + tmp[i + 1]);
-        const double yn = y[i] + dt * vn;
-        y[i] = FlushSmall(yn, yEps);
-        v[i] = FlushSmall(vn, vEps);
-      }
-      break;
-    }
-    default: {
-      const double* __restrict k = a.keep;
-      const double* __restrict s = a.spread;
-      for (int32_t i = 1; i <= n; ++i) {
-        const double vn =
-            k[i] * tmp[i] + s[i] * ((tmp[i - 1] + tmp[i + 1]) - (tmp[i - 2] + tmp[i + 2]) / 4.0);
-        const double yn = y[i] + dt * vn;
-        y[i] = FlushSmall(yn, yEps);
-        v[i] = FlushSmall(vn, vEps);
-      }
-      break;
-    }
-  }
-  y[0] = y[n + 1] = v[0] = v[n + 1] = 0.0;
-}
-
-// The unsmoothed velocity of cells [lo, hi) from the state (py, pv).
-template <int Scheme>
-inline void UnsmoothedCells(const FusedStepArgs& a, const double* __restrict py,
-                            const double* __restrict pv, double* __restrict tmp, int32_t lo,
-                            int32_t hi) {
-  const double* __restrict c2f = a.c2;
-  const double dt = a.dt;
-  const double hh = a.h;
-  const double ih = a.invH;
-  for (int32_t i = lo; i < hi; ++i) {
-    const double flux =
-        ((py[i + 1] - py[i]) * ih) * c2f[i + 1] - ((py[i] - py[i - 1]) * ih) * c2f[i];
-    if constexpr (Scheme == 5) {
-      const double right = py[i] - py[i + 1];
-      const double left = py[i] - py[i - 1];
-      const double stretch = __builtin_sqrt((right * right + left * left) / 2.0 + hh * hh) / hh;
-      tmp[i] = pv[i] + dt * (flux * stretch) / hh;
-    } else {
-      tmp[i] = pv[i] + dt * flux / hh;
-    }
-  }
-}
-
-// The new state (ny, nv) of cells [lo, hi) from the unsmoothed velocity and
-// the state (py, pv).
-template <int Scheme>
-inline void NewCells(const FusedStepArgs& a, const double* __restrict py,
-                     const double* __restrict pv, const double* __restrict tmp,
-                     double* __restrict ny, double* __restrict nv, int32_t lo, int32_t hi) {
-  const double* __restrict k = a.keep;
-  const double* __restrict s = a.spread;
-  const double dt = a.dt;
-  const double yEps = a.yEps;
-  const double vEps = a.vEps;
-  for (int32_t i = lo; i < hi; ++i) {
-    double vn = 0.0;
-    double yn = 0.0;
-    if constexpr (Scheme == 1) {
-      vn = tmp[i];
-      yn = py[i] + (pv[i] + vn) * dt / 2.0;
-    } else if constexpr (Scheme == 2) {
-      vn = tmp[i];
-      yn = py[i] + dt * vn;
-    } else if constexpr (Scheme == 3) {
-      vn = k[i] * tmp[i] + s[i] * (tmp[i - 1] + tmp[i + 1]);
-      yn = py[i] + dt * vn;
-    } else {
-      vn = k[i] * tmp[i] + s[i] * ((tmp[i - 1] + tmp[i + 1]) - (tmp[i - 2] + tmp[i + 2]) / 4.0);
-      yn = py[i] + dt * vn;
-    }
-    ny[i] = FlushSmall(yn, yEps);
-    nv[i] = FlushSmall(vn, vEps);
-  }
-}
-
-// Cells [lo, hi) one step on through the unsmoothed velocity in memory:
-// what the lane loop below leaves at the ends of a range.
-template <int Scheme>
-inline void AdvanceCellsThroughMemory(const FusedStepArgs& a, const double* py, const double* pv,
-                                      double* ny, double* nv, int32_t lo, int32_t hi) {
-  if (lo >= hi) return;
-  const int32_t n = a.n;
-  constexpr int32_t reach = Scheme >= 4 ? 2 : (Scheme == 3 ? 1 : 0);
-  const int32_t first = Scheme >= 4 ? -1 : 1;
-  const int32_t last = Scheme >= 4 ? n + 2 : n;
-  const int32_t tlo = lo - reach > first ? lo - reach : first;
-  const int32_t thi = hi + reach < last + 1 ? hi + reach : last + 1;
-  UnsmoothedCells<Scheme>(a, py, pv, a.tmp, tlo, thi);
-  NewCells<Scheme>(a, py, pv, a.tmp, ny, nv, lo, hi);
-}
-
 // Lanes of cells side by side: as many doubles as the level's widest
-// registers hold. Each lane forms its cell by the operations of a cell
-// alone, so the bits are those of the loops above.
+// registers hold.
 #if defined(__AVX512F__)
 constexpr int32_t kLanes = 8;
 #elif defined(__AVX__)
@@ -226,13 +41,56 @@ constexpr int32_t kLanes = 2;
 typedef double Lanes __attribute__((vector_size(kLanes * sizeof(double))));
 typedef int64_t LaneBits __attribute__((vector_size(kLanes * sizeof(double))));
 
-inline Lanes LoadLanes(const double* p) {
+// The value of one cell (V = double) or of the kLanes cells from p on
+// (V = Lanes).
+template <class V>
+inline V Load(const double* p);
+
+template <>
+inline double Load<double>(const double* p) {
+  return *p;
+}
+
+template <>
+inline Lanes Load<Lanes>(const double* p) {
   Lanes v;
   __builtin_memcpy(&v, p, sizeof v);
   return v;
 }
 
 inline void StoreLanes(double* p, Lanes v) { __builtin_memcpy(p, &v, sizeof v); }
+
+// Values smaller in magnitude than eps become 0; so does a value that is
+// not a number, since the comparison fails for it. (value >= eps or
+// value <= -eps, in one comparison: the same for every eps, also 0, below 0
+// and not a number.)
+inline double Flush(double value, double eps) { return __builtin_fabs(value) >= eps ? value : 0.0; }
+
+inline Lanes Flush(Lanes value, double eps) {
+  const Lanes magnitude = (Lanes)((LaneBits)value & 0x7FFFFFFFFFFFFFFFll);
+  const LaneBits keep = magnitude >= eps;
+  return (Lanes)((LaneBits)value & keep);
+}
+
+inline double SquareRoot(double x) { return __builtin_sqrt(x); }
+
+// The square root of each lane, in one instruction where there is one (a
+// loop over the lanes may be split into narrower pieces that meet again
+// through memory).
+inline Lanes SquareRoot(Lanes x) {
+#if defined(__AVX512F__)
+  // (The masked form: the plain one starts from an undefined register, which
+  // GCC takes for an uninitialised value.)
+  return (Lanes)_mm512_mask_sqrt_pd((__m512d)x, 0xFF, (__m512d)x);
+#elif defined(__AVX__)
+  return (Lanes)_mm256_sqrt_pd((__m256d)x);
+#elif defined(__SSE2__)
+  return (Lanes)_mm_sqrt_pd((__m128d)x);
+#else
+  for (int32_t l = 0; l < kLanes; ++l) x[l] = __builtin_sqrt(x[l]);
+  return x;
+#endif
+}
 
 // Lanes of a / b with the bits of the division, for b the cell width,
 // y = 1 / b as the division rounds it and yUp a little above 1 / b. Where
@@ -286,35 +144,190 @@ inline Lanes QuotientLanes(Lanes a, double b, double y, double yUp) {
 inline Lanes QuotientLanes(Lanes a, double b, double /*y*/, double /*yUp*/) { return a / b; }
 #endif
 
-// The square root of each lane, in one instruction where there is one (a
-// loop over the lanes may be split into narrower pieces that meet again
-// through memory).
-inline Lanes SqrtLanes(Lanes x) {
-#if defined(__AVX512F__)
-  // (The masked form: the plain one starts from an undefined register, which
-  // GCC takes for an uninitialised value.)
-  return (Lanes)_mm512_mask_sqrt_pd((__m512d)x, 0xFF, (__m512d)x);
-#elif defined(__AVX__)
-  return (Lanes)_mm256_sqrt_pd((__m256d)x);
-#elif defined(__SSE2__)
-  return (Lanes)_mm_sqrt_pd((__m128d)x);
-#else
-  for (int32_t l = 0; l < kLanes; ++l) x[l] = __builtin_sqrt(x[l]);
-  return x;
-#endif
+// A value of scheme 5 divided by the cell width: by the divider for one
+// cell, without it where it can for lanes.
+inline double DivideByWidth(double x, const FusedStepArgs& a) { return x / a.h; }
+
+inline Lanes DivideByWidth(Lanes x, const FusedStepArgs& a) {
+  return QuotientLanes(x, a.h, a.invH, a.invHUp);
 }
 
-inline Lanes FlushSmallLanes(Lanes value, double eps) {
-  const Lanes magnitude = (Lanes)((LaneBits)value & 0x7FFFFFFFFFFFFFFFll);
-  const LaneBits keep = magnitude >= eps;
-  return (Lanes)((LaneBits)value & keep);
+// The schemes' formulas, each written once for one cell (V = double) and for
+// a lane group (V = Lanes): the loops at the ends of a range and the lane
+// loop form every cell by the same operations on the same values, so the
+// bits are those of the plain loops either way.
+
+// Across the right face of cell i (or of each cell of the group from i on):
+// the rise of the displacement and the flux, the rise times 1/h times the
+// face's squared wave speed. A cell's left face is the right face of the cell
+// before.
+template <class V>
+struct Face {
+  V rise;
+  V flux;
+};
+
+template <class V>
+inline Face<V> RightFace(const FusedStepArgs& a, const double* py, int32_t i) {
+  const V rise = Load<V>(py + i + 1) - Load<V>(py + i);
+  return {rise, (rise * a.invH) * Load<V>(a.c2 + i + 1)};
+}
+
+// The unsmoothed velocity of cell i (or the group from i on) out of the
+// velocity pv and its left and right faces. Scheme 5 scales the flux by the
+// stretch of the string; ((y[i] - y[i+1])^2 is the square of the rise to the
+// right, bit for bit.)
+template <int Scheme, class V>
+inline V Unsmoothed(const FusedStepArgs& a, const double* pv, int32_t i, const Face<V>& left,
+                    const Face<V>& right) {
+  const V flux = right.flux - left.flux;
+  if constexpr (Scheme == 5) {
+    const V root = SquareRoot((right.rise * right.rise + left.rise * left.rise) / 2.0 + a.h * a.h);
+    const V stretch = root / a.h;
+    return Load<V>(pv + i) + DivideByWidth(a.dt * (flux * stretch), a);
+  } else {
+    return Load<V>(pv + i) + a.dt * flux / a.h;
+  }
+}
+
+template <int Scheme, class V>
+inline V UnsmoothedAt(const FusedStepArgs& a, const double* py, const double* pv, int32_t i) {
+  return Unsmoothed<Scheme, V>(a, pv, i, RightFace<V>(a, py, i - 1), RightFace<V>(a, py, i));
+}
+
+// The new displacement and velocity of a cell (or lane group), flushed.
+template <class V>
+struct CellState {
+  V y;
+  V v;
+};
+
+// Which neighbour's unsmoothed velocity the smoothing asks for, K cells on.
+template <int32_t K>
+struct Offset {
+  static constexpr int32_t value = K;
+};
+
+// The new state of cell i (or the group from i on) from the state (py, pv)
+// and the unsmoothed velocity: near(Offset<k>{}) gives that of the cell (or
+// group of cells) k places on.
+template <int Scheme, class V, class Near>
+inline CellState<V> NewState(const FusedStepArgs& a, const double* py, const double* pv, int32_t i,
+                             Near near) {
+  const V at = near(Offset<0>{});
+  V vn;
+  V yn;
+  if constexpr (Scheme == 1) {
+    vn = at;
+    yn = Load<V>(py + i) + (Load<V>(pv + i) + vn) * a.dt / 2.0;
+  } else if constexpr (Scheme == 2) {
+    vn = at;
+    yn = Load<V>(py + i) + a.dt * vn;
+  } else if constexpr (Scheme == 3) {
+    vn =
+        Load<V>(a.keep + i) * at + Load<V>(a.spread + i) * (near(Offset<-1>{}) + near(Offset<1>{}));
+    yn = Load<V>(py + i) + a.dt * vn;
+  } else {
+    vn = Load<V>(a.keep + i) * at +
+         Load<V>(a.spread + i) * ((near(Offset<-1>{}) + near(Offset<1>{})) -
+                                  (near(Offset<-2>{}) + near(Offset<2>{})) / 4.0);
+    yn = Load<V>(py + i) + a.dt * vn;
+  }
+  return {Flush(yn, a.yEps), Flush(vn, a.vEps)};
+}
+
+inline void SetGhostCells(double* a, int32_t n) {
+  a[0] = 0.0;
+  a[n + 1] = 0.0;
+  a[-1] = -a[1];
+  a[n + 2] = -a[n];
+  a[-2] = -a[2];
+  a[n + 3] = -a[n - 1];
+}
+
+// The two ends apart, for strings of at least three cells, where the mirror
+// images of one end never reach the other.
+inline void SetLeftGhostCells(double* a) {
+  a[0] = 0.0;
+  a[-1] = -a[1];
+  a[-2] = -a[2];
+}
+
+inline void SetRightGhostCells(double* a, int32_t n) {
+  a[n + 1] = 0.0;
+  a[n + 2] = -a[n];
+  a[n + 3] = -a[n - 1];
+}
+
+// The cells of the unsmoothed velocity a scheme reads: 1..N, or -1..N+2 for
+// the schemes that smooth over two neighbours.
+template <int Scheme>
+inline int32_t FirstUnsmoothed() {
+  return Scheme >= 4 ? -1 : 1;
+}
+
+template <int Scheme>
+inline int32_t LastUnsmoothed(int32_t n) {
+  return Scheme >= 4 ? n + 2 : n;
+}
+
+// One step in place: the ghost cells, the unsmoothed velocity over the range
+// the scheme reads, then the new state. Used for the smallest strings, whose
+// ghost cells mirror the fixed ends themselves.
+template <int Scheme>
+void StepInPlace(const FusedStepArgs& a) {
+  const int32_t n = a.n;
+  double* y = a.y;
+  double* v = a.v;
+  double* tmp = a.tmp;
+  SetGhostCells(y, n);
+  SetGhostCells(v, n);
+  for (int32_t i = FirstUnsmoothed<Scheme>(); i <= LastUnsmoothed<Scheme>(n); ++i) {
+    tmp[i] = UnsmoothedAt<Scheme, double>(a, y, v, i);
+  }
+  if constexpr (Scheme == 3) {
+    tmp[0] = 0.0;
+    tmp[n + 1] = 0.0;
+  }
+  // Cell i's new state reads the old state of cell i alone.
+  for (int32_t i = 1; i <= n; ++i) {
+    const CellState<double> s =
+        NewState<Scheme, double>(a, y, v, i, [&](auto k) { return tmp[i + decltype(k)::value]; });
+    y[i] = s.y;
+    v[i] = s.v;
+  }
+  y[0] = y[n + 1] = v[0] = v[n + 1] = 0.0;
+}
+
+// Cells [lo, hi) one step on through the unsmoothed velocity in memory:
+// what the lane loop below leaves at the ends of a range.
+template <int Scheme>
+inline void AdvanceCellsThroughMemory(const FusedStepArgs& a, const double* __restrict py,
+                                      const double* __restrict pv, double* __restrict ny,
+                                      double* __restrict nv, int32_t lo, int32_t hi) {
+  if (lo >= hi) return;
+  constexpr int32_t reach = Scheme >= 4 ? 2 : (Scheme == 3 ? 1 : 0);
+  const int32_t first = FirstUnsmoothed<Scheme>();
+  const int32_t last = LastUnsmoothed<Scheme>(a.n);
+  const int32_t tlo = lo - reach > first ? lo - reach : first;
+  const int32_t thi = hi + reach < last + 1 ? hi + reach : last + 1;
+  double* __restrict tmp = a.tmp;
+  for (int32_t i = tlo; i < thi; ++i) tmp[i] = UnsmoothedAt<Scheme, double>(a, py, pv, i);
+  for (int32_t i = lo; i < hi; ++i) {
+    const CellState<double> s =
+        NewState<Scheme, double>(a, py, pv, i, [&](auto k) { return tmp[i + decltype(k)::value]; });
+    ny[i] = s.y;
+    nv[i] = s.v;
+  }
 }
 
 // The lanes of the cells `Shift` places further on, out of the lanes of the
 // cells before, at and after.
 template <int32_t Shift, int32_t... I>
 inline Lanes ShiftedLanes(Lanes before, Lanes at, Lanes after, Seq<I...>) {
-  if constexpr (Shift < 0) {
+  if constexpr (Shift == 0) {
+    return at;
+  } else if constexpr (Shift < 0) {
     return __builtin_shufflevector(before, at, (kLanes + Shift + I)...);
   } else {
     return __builtin_shufflevector(at, after, (Shift + I)...);
@@ -326,60 +339,14 @@ inline Lanes Shifted(Lanes before, Lanes at, Lanes after) {
   return ShiftedLanes<Shift>(before, at, after, MakeSeq<kLanes>{});
 }
 
-// The unsmoothed velocity of the kLanes cells from i on.
-template <int Scheme>
-inline Lanes UnsmoothedLanes(const FusedStepArgs& a, const double* py, const double* pv,
-                             int32_t i) {
-  const double dt = a.dt;
-  const double hh = a.h;
-  const double ih = a.invH;
-  const Lanes yl = LoadLanes(py + i - 1);
-  const Lanes yc = LoadLanes(py + i);
-  const Lanes yr = LoadLanes(py + i + 1);
-  const Lanes flux =
-      ((yr - yc) * ih) * LoadLanes(a.c2 + i + 1) - ((yc - yl) * ih) * LoadLanes(a.c2 + i);
-  if constexpr (Scheme == 5) {
-    const Lanes right = yc - yr;
-    const Lanes left = yc - yl;
-    const Lanes root = SqrtLanes((right * right + left * left) / 2.0 + hh * hh);
-    const Lanes stretch = root / hh;
-    return LoadLanes(pv + i) + QuotientLanes(dt * (flux * stretch), hh, ih, a.invHUp);
-  } else {
-    return LoadLanes(pv + i) + dt * flux / hh;
-  }
-}
-
-// What a lane group hands on to the next: across the right face of each of
-// its cells, the rise of the displacement and the flux, the rise times 1/h
-// times the face's squared wave speed. A cell's left face is the right face
-// of the cell before, so each face is formed once.
-struct RightFaces {
-  Lanes rise;
-  Lanes flux;
-};
-
-inline RightFaces RightFacesOf(const FusedStepArgs& a, const double* py, int32_t i) {
-  const Lanes rise = LoadLanes(py + i + 1) - LoadLanes(py + i);
-  return {rise, (rise * a.invH) * LoadLanes(a.c2 + i + 1)};
-}
-
 // The unsmoothed velocity of the lane group from i on, out of its right
 // faces and those of the group before.
 template <int Scheme>
 inline Lanes UnsmoothedFromFaces(const FusedStepArgs& a, const double* pv, int32_t i,
-                                 const RightFaces& before, const RightFaces& own) {
-  const double dt = a.dt;
-  const double hh = a.h;
-  const Lanes flux = own.flux - Shifted<-1>(before.flux, own.flux, own.flux);
-  if constexpr (Scheme == 5) {
-    // (y[i] - y[i+1])^2 is the square of the rise to the right, bit for bit.
-    const Lanes left = Shifted<-1>(before.rise, own.rise, own.rise);
-    const Lanes root = SqrtLanes((own.rise * own.rise + left * left) / 2.0 + hh * hh);
-    const Lanes stretch = root / hh;
-    return LoadLanes(pv + i) + QuotientLanes(dt * (flux * stretch), hh, a.invH, a.invHUp);
-  } else {
-    return LoadLanes(pv + i) + dt * flux / hh;
-  }
+                                 const Face<Lanes>& before, const Face<Lanes>& own) {
+  const Face<Lanes> left = {Shifted<-1>(before.rise, own.rise, own.rise),
+                            Shifted<-1>(before.flux, own.flux, own.flux)};
+  return Unsmoothed<Scheme, Lanes>(a, pv, i, left, own);
 }
 
 // Cells [lo, hi) one step on: from the state (py, pv) of one step to the
@@ -390,12 +357,14 @@ inline Lanes UnsmoothedFromFaces(const FusedStepArgs& a, const double* pv, int32
 // the processor smooths and flushes. The cells at the ends, whose smoothing
 // reads the fixed values beyond the range of the unsmoothed velocity, go
 // through memory.
+// (Always inlined into the steps: taken apart, its loop reads the constants
+// through a reference again after every store, and scheme 5 loses a tenth.)
 template <int Scheme>
-inline void AdvanceCells(const FusedStepArgs& a, const double* py, const double* pv, double* ny,
-                         double* nv, int32_t lo, int32_t hi) {
-  const int32_t n = a.n;
-  const int32_t first = Scheme >= 4 ? -1 : 1;
-  const int32_t last = Scheme >= 4 ? n + 2 : n;
+[[gnu::always_inline]] inline void AdvanceCells(const FusedStepArgs& a, const double* py,
+                                                const double* pv, double* ny, double* nv,
+                                                int32_t lo, int32_t hi) {
+  const int32_t first = FirstUnsmoothed<Scheme>();
+  const int32_t last = LastUnsmoothed<Scheme>(a.n);
   // Lane groups [i, i + kLanes) with their neighbour groups inside [first, last].
   // The first group starts where the new displacement's lanes fill a whole
   // register line in memory.
@@ -410,43 +379,21 @@ inline void AdvanceCells(const FusedStepArgs& a, const double* py, const double*
   // needs, so that the long road of a group through the divider overlaps
   // the smoothing of the groups before it.
   if (i + kLanes <= hi && i + 4 * kLanes - 1 <= last) {
-    const double dt = a.dt;
-    const double yEps = a.yEps;
-    const double vEps = a.vEps;
-    Lanes before = UnsmoothedLanes<Scheme>(a, py, pv, i - kLanes);
-    const RightFaces facesAt = RightFacesOf(a, py, i);
-    Lanes at = UnsmoothedFromFaces<Scheme>(a, pv, i, RightFacesOf(a, py, i - kLanes), facesAt);
-    const RightFaces facesAfter = RightFacesOf(a, py, i + kLanes);
+    Lanes before = UnsmoothedAt<Scheme, Lanes>(a, py, pv, i - kLanes);
+    const Face<Lanes> facesAt = RightFace<Lanes>(a, py, i);
+    Lanes at = UnsmoothedFromFaces<Scheme>(a, pv, i, RightFace<Lanes>(a, py, i - kLanes), facesAt);
+    const Face<Lanes> facesAfter = RightFace<Lanes>(a, py, i + kLanes);
     Lanes after = UnsmoothedFromFaces<Scheme>(a, pv, i + kLanes, facesAt, facesAfter);
-    RightFaces facesAhead = RightFacesOf(a, py, i + 2 * kLanes);
+    Face<Lanes> facesAhead = RightFace<Lanes>(a, py, i + 2 * kLanes);
     Lanes ahead = UnsmoothedFromFaces<Scheme>(a, pv, i + 2 * kLanes, facesAfter, facesAhead);
     for (; i + kLanes <= hi && i + 4 * kLanes - 1 <= last; i += kLanes) {
-      const RightFaces facesFar = RightFacesOf(a, py, i + 3 * kLanes);
+      const Face<Lanes> facesFar = RightFace<Lanes>(a, py, i + 3 * kLanes);
       const Lanes far = UnsmoothedFromFaces<Scheme>(a, pv, i + 3 * kLanes, facesAhead, facesFar);
       facesAhead = facesFar;
-      const Lanes y0 = LoadLanes(py + i);
-      Lanes vn;
-      Lanes yn;
-      if constexpr (Scheme == 1) {
-        vn = at;
-        yn = y0 + (LoadLanes(pv + i) + vn) * dt / 2.0;
-      } else if constexpr (Scheme == 2) {
-        vn = at;
-        yn = y0 + dt * vn;
-      } else if constexpr (Scheme == 3) {
-        vn = LoadLanes(a.keep + i) * at +
-             LoadLanes(a.spread + i) *
-                 (Shifted<-1>(before, at, after) + Shifted<1>(before, at, after));
-        yn = y0 + dt * vn;
-      } else {
-        vn = LoadLanes(a.keep + i) * at +
-             LoadLanes(a.spread + i) *
-                 ((Shifted<-1>(before, at, after) + Shifted<1>(before, at, after)) -
-                  (Shifted<-2>(before, at, after) + Shifted<2>(before, at, after)) / 4.0);
-        yn = y0 + dt * vn;
-      }
-      StoreLanes(ny + i, FlushSmallLanes(yn, yEps));
-      StoreLanes(nv + i, FlushSmallLanes(vn, vEps));
+      const CellState<Lanes> s = NewState<Scheme, Lanes>(
+          a, py, pv, i, [&](auto k) { return Shifted<decltype(k)::value>(before, at, after); });
+      StoreLanes(ny + i, s.y);
+      StoreLanes(nv + i, s.v);
       before = at;
       at = after;
       after = ahead;
@@ -484,6 +431,10 @@ bool StepsInBlocks(const FusedStepArgs& given, int32_t steps) {
   const int32_t n = a.n;
   double* const ys[2] = {a.y, a.y2};
   double* const vs[2] = {a.v, a.v2};
+  if (n < 3) {
+    for (int32_t k = 0; k < steps; ++k) StepInPlace<Scheme>(a);
+    return false;
+  }
   if constexpr (Scheme == 3) {
     a.tmp[0] = 0.0;
     a.tmp[n + 1] = 0.0;
@@ -525,17 +476,13 @@ void TONVALE_QUOTIENTS(const double* dividends, double b, double* quotients, int
   const double yUp = ReciprocalJustAbove(b);
   int32_t i = 0;
   for (; i + kLanes <= count; i += kLanes) {
-    StoreLanes(quotients + i, QuotientLanes(LoadLanes(dividends + i), b, y, yUp));
+    StoreLanes(quotients + i, QuotientLanes(Load<Lanes>(dividends + i), b, y, yUp));
   }
   for (; i < count; ++i) quotients[i] = dividends[i] / b;
 }
 
 bool TONVALE_FUSED_STEPS(const FusedStepArgs& a, int32_t steps) {
   if (steps <= 0) return false;
-  if (a.n < 3) {
-    for (int32_t k = 0; k < steps; ++k) StepInPlace(a);
-    return false;
-  }
   switch (a.scheme) {
     case 1:
       return StepsInBlocks<1>(a, steps);
