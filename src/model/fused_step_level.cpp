@@ -38,8 +38,8 @@ constexpr int32_t kLanes = 4;
 #else
 constexpr int32_t kLanes = 2;
 #endif
-typedef double Lanes __attribute__((vector_size(kLanes * sizeof(double))));
-typedef int64_t LaneBits __attribute__((vector_size(kLanes * sizeof(double))));
+using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
+using LaneBits = int64_t __attribute__((vector_size(kLanes * sizeof(double))));
 
 // The value of one cell (V = double) or of the kLanes cells from p on
 // (V = Lanes).
