@@ -21,14 +21,18 @@ while [ $# -ge 2 ]; do
     continue
   fi
   # V v W w: weak objects and functions; u: GNU unique (an inline's static).
-  # DW.ref.__gxx_personality_v0, the exception tables' pointer to the
-  # personality routine, is the same few bytes in every object.
-  weak=$(printf '%s\n' "$symbols" |
-    awk '$2 ~ /^[VvWwu]$/ && $1 != "DW.ref.__gxx_personality_v0" { print $1 }')
+  # Data that is the same bytes whatever the level is let pass: the
+  # exception tables' pointer to the personality routine, and the type_info
+  # of function types that clang's sanitizer emits for checking calls.
+  weak=$(printf '%s\n' "$symbols" | awk '$2 ~ /^[VvWwu]$/ && $1 != "DW.ref.__gxx_personality_v0" &&
+    $1 !~ /^_ZT[IS]/ { print $1 }')
   if [ -n "$weak" ]; then
     echo "level $id ($object) defines functions or data the linker may share with other objects:"
-    "$nm" -C --defined-only "$object" |
-      awk '$2 ~ /^[VvWwu]$/ && $3 != "DW.ref.__gxx_personality_v0" { $1 = ""; print " " $0 }'
+    if command -v c++filt >/dev/null; then
+      printf '%s\n' "$weak" | c++filt | sed 's/^/  /'
+    else
+      printf '%s\n' "$weak" | sed 's/^/  /'
+    fi
     status=1
   fi
   for entry in FusedStep Quotients; do
