@@ -4,6 +4,7 @@
 BUILD       ?= build
 RELEASE_BUILD ?= build-release
 BENCH_BUILD ?= build-bench
+BENCH_NATIVE_BUILD ?= build-bench-native
 SAN_BUILD   ?= build-sanitize
 FUZZ_BUILD  ?= fuzz-build
 FUZZ_CXX    ?= clang++
@@ -14,7 +15,7 @@ CMAKE_ARGS  ?=
 # The sources the formatting check and clang-tidy look at.
 SOURCES      = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: examples screenshots run package test test-quick test-sanitize bench deps build fuzz format check-format tidy clean
+.PHONY: examples screenshots run package test test-quick test-sanitize bench bench-native deps build fuzz format check-format tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -64,14 +65,34 @@ test-sanitize: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
-bench: deps
-	cmake --preset bench -B $(BENCH_BUILD) $(CMAKE_ARGS)
-	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@for b in $(BENCH_BUILD)/bench/bench_*; do \
+# Runs every benchmark program of a build folder 5 times and shows the
+# aggregates.
+define run_benchmarks
+	@for b in $(1)/bench/bench_*; do \
 	  [ -x "$$b" ] || continue; \
 	  echo "== $$b"; \
 	  QT_QPA_PLATFORM=offscreen "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; \
 	done
+endef
+
+# The benchmarks of the program as shipped (as `make run` builds it: the
+# kernel picks its instruction-set level when the program starts), then the
+# kernel's benchmark once more built for this machine alone, as a second
+# figure.
+bench: deps
+	cmake --preset bench -B $(BENCH_BUILD) $(CMAKE_ARGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	$(call run_benchmarks,$(BENCH_BUILD))
+	cmake --preset bench-native -B $(BENCH_NATIVE_BUILD) $(CMAKE_ARGS)
+	cmake --build $(BENCH_NATIVE_BUILD) -j $(JOBS) --target bench_time_stepping
+	@echo "== $(BENCH_NATIVE_BUILD)/bench/bench_time_stepping (built for this machine alone)"
+	./$(BENCH_NATIVE_BUILD)/bench/bench_time_stepping --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# Every benchmark built for this machine alone (-march=native).
+bench-native: deps
+	cmake --preset bench-native -B $(BENCH_NATIVE_BUILD) $(CMAKE_ARGS)
+	cmake --build $(BENCH_NATIVE_BUILD) -j $(JOBS)
+	$(call run_benchmarks,$(BENCH_NATIVE_BUILD))
 
 # The setup reader under libFuzzer with AddressSanitizer and UBSan, for
 # FUZZ_TIME seconds. New inputs go to $(FUZZ_BUILD)/corpus; fuzz/corpus holds
@@ -97,4 +118,4 @@ tidy: build
 	run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '$(CURDIR)/src/.*\.cpp$$'
 
 clean:
-	rm -rf $(BUILD) $(RELEASE_BUILD) $(BENCH_BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(RELEASE_BUILD) $(BENCH_BUILD) $(BENCH_NATIVE_BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -78,6 +78,13 @@ int main(int argc, char** argv) {
         ->ArgNames({"N", "scheme"})
         ->Unit(benchmark::kMicrosecond);
   }
+  // Which step BM_Tick times: the level the shipped program picks on this
+  // processor, or the one step of a build for this machine alone.
+#if defined(TONVALE_NATIVE_BUILD)
+  benchmark::AddCustomContext("kernel", "built for this machine alone (-march=native)");
+#else
+  benchmark::AddCustomContext("kernel", tonvale::KernelPathName(tonvale::BestKernelPath()));
+#endif
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

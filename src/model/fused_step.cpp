@@ -4,123 +4,96 @@
 
 namespace tonvale {
 
-bool FusedStepBaseline(const FusedStepArgs& a, int32_t steps);
-void QuotientsBaseline(const double* dividends, double b, double* quotients, int32_t count);
-#if defined(TONVALE_KERNEL_LEVELS)
-bool FusedStepV2(const FusedStepArgs& a, int32_t steps);
-bool FusedStepV3(const FusedStepArgs& a, int32_t steps);
-bool FusedStepV4(const FusedStepArgs& a, int32_t steps);
-void QuotientsV2(const double* dividends, double b, double* quotients, int32_t count);
-void QuotientsV3(const double* dividends, double b, double* quotients, int32_t count);
-void QuotientsV4(const double* dividends, double b, double* quotients, int32_t count);
-#endif
+// The steps and quotients of every level, each defined in its level's object.
+#define TONVALE_KERNEL_BASELINE(id, name)                    \
+  bool FusedStep##id(const FusedStepArgs& a, int32_t steps); \
+  void Quotients##id(const double* dividends, double b, double* quotients, int32_t count);
+#define TONVALE_KERNEL_LEVEL(id, name, march, gcc, clang) TONVALE_KERNEL_BASELINE(id, name)
+#include "model/kernel_levels.def"
+#undef TONVALE_KERNEL_BASELINE
+#undef TONVALE_KERNEL_LEVEL
 
 namespace {
 
-#if defined(TONVALE_KERNEL_LEVELS) && !defined(__clang__)
-// GCC names the x86-64 levels themselves.
-bool Runs(KernelPath path) {
-  switch (path) {
-    case KernelPath::Baseline:
-      return true;
-    case KernelPath::V2:
-      return __builtin_cpu_supports("x86-64-v2") != 0;
-    case KernelPath::V3:
-      return __builtin_cpu_supports("x86-64-v3") != 0;
-    case KernelPath::V4:
-      return __builtin_cpu_supports("x86-64-v4") != 0;
-  }
-  return false;
-}
-#elif defined(TONVALE_KERNEL_LEVELS)
-// Clang knows the features only: the ones that make each level.
-bool Runs(KernelPath path) {
-  const bool v2 = __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("popcnt") &&
-                  __builtin_cpu_supports("ssse3");
-  const bool v3 = v2 && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
-                  __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
-  const bool v4 = v3 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                  __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
-                  __builtin_cpu_supports("avx512cd");
-  switch (path) {
-    case KernelPath::Baseline:
-      return true;
-    case KernelPath::V2:
-      return v2;
-    case KernelPath::V3:
-      return v3;
-    case KernelPath::V4:
-      return v4;
-  }
-  return false;
-}
-#endif
+struct Level {
+  KernelPath path;
+  const char* name;
+  FusedStepFn steps;
+  QuotientsFn quotients;
+  bool (*runs)();  // whether this processor runs the level, narrower ones aside
+};
 
-bool ProcessorRuns(KernelPath path) {
+// The rows of kernel_levels.def. Without the wider levels compiled in (other
+// processors, or a build tuned for this machine) only the baseline row is.
+#define TONVALE_KERNEL_BASELINE(id, name) \
+  {KernelPath::id, name, &FusedStep##id, &Quotients##id, [] { return true; }},
 #if defined(TONVALE_KERNEL_LEVELS)
-  __builtin_cpu_init();
-  return Runs(path);
+#define TONVALE_CPU(feature) (__builtin_cpu_supports(feature) != 0)
+#if defined(__clang__)
+#define TONVALE_KERNEL_LEVEL(id, name, march, gcc, clang) \
+  {KernelPath::id, name, &FusedStep##id, &Quotients##id, [] { return clang; }},
 #else
-  return path == KernelPath::Baseline;
+#define TONVALE_KERNEL_LEVEL(id, name, march, gcc, clang) \
+  {KernelPath::id, name, &FusedStep##id, &Quotients##id, [] { return gcc; }},
 #endif
+#else
+#define TONVALE_KERNEL_LEVEL(id, name, march, gcc, clang)
+#endif
+constexpr Level kLevels[] = {
+#include "model/kernel_levels.def"
+};
+#undef TONVALE_KERNEL_BASELINE
+#undef TONVALE_KERNEL_LEVEL
+#undef TONVALE_CPU
+
+// Every level's name, also of the levels not compiled in.
+#define TONVALE_KERNEL_BASELINE(id, name) {KernelPath::id, name},
+#define TONVALE_KERNEL_LEVEL(id, name, march, gcc, clang) {KernelPath::id, name},
+constexpr struct {
+  KernelPath path;
+  const char* name;
+} kNames[] = {
+#include "model/kernel_levels.def"
+};
+#undef TONVALE_KERNEL_BASELINE
+#undef TONVALE_KERNEL_LEVEL
+
+const Level* Compiled(KernelPath path) {
+  for (const Level& level : kLevels) {
+    if (level.path == path) return &level;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 const char* KernelPathName(KernelPath path) {
-  switch (path) {
-    case KernelPath::Baseline:
-      return "baseline";
-    case KernelPath::V2:
-      return "x86-64-v2";
-    case KernelPath::V3:
-      return "x86-64-v3";
-    case KernelPath::V4:
-      return "x86-64-v4";
+  for (const auto& row : kNames) {
+    if (row.path == path) return row.name;
   }
   return "?";
 }
 
 std::vector<KernelPath> SupportedKernelPaths() {
+#if defined(TONVALE_KERNEL_LEVELS)
+  __builtin_cpu_init();
+#endif
   std::vector<KernelPath> paths;
-  for (KernelPath p : {KernelPath::Baseline, KernelPath::V2, KernelPath::V3, KernelPath::V4}) {
-    if (ProcessorRuns(p)) paths.push_back(p);
+  for (const Level& level : kLevels) {
+    if (!level.runs()) break;
+    paths.push_back(level.path);
   }
   return paths;
 }
 
 FusedStepFn FusedStepFor(KernelPath path) {
-#if defined(TONVALE_KERNEL_LEVELS)
-  switch (path) {
-    case KernelPath::Baseline:
-      return &FusedStepBaseline;
-    case KernelPath::V2:
-      return &FusedStepV2;
-    case KernelPath::V3:
-      return &FusedStepV3;
-    case KernelPath::V4:
-      return &FusedStepV4;
-  }
-#endif
-  (void)path;
-  return &FusedStepBaseline;
+  const Level* level = Compiled(path);
+  return level != nullptr ? level->steps : kLevels[0].steps;
 }
 
 QuotientsFn QuotientsFor(KernelPath path) {
-#if defined(TONVALE_KERNEL_LEVELS)
-  switch (path) {
-    case KernelPath::Baseline:
-      return &QuotientsBaseline;
-    case KernelPath::V2:
-      return &QuotientsV2;
-    case KernelPath::V3:
-      return &QuotientsV3;
-    case KernelPath::V4:
-      return &QuotientsV4;
-  }
-#endif
-  (void)path;
-  return &QuotientsBaseline;
+  const Level* level = Compiled(path);
+  return level != nullptr ? level->quotients : kLevels[0].quotients;
 }
 
 double ReciprocalJustAbove(double h) {

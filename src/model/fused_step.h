@@ -35,9 +35,15 @@ struct FusedStepArgs {
 // scratch.
 using FusedStepFn = bool (*)(const FusedStepArgs&, int32_t steps);
 
-// The instruction-set levels a step is compiled for. Baseline is what any
-// x86-64 (or any other processor) runs.
-enum class KernelPath { Baseline, V2, V3, V4 };
+// The instruction-set levels a step is compiled for (kernel_levels.def).
+// Baseline is what any x86-64 (or any other processor) runs.
+enum class KernelPath {
+#define TONVALE_KERNEL_BASELINE(id, name) id,
+#define TONVALE_KERNEL_LEVEL(id, name, march, gcc, clang) id,
+#include "model/kernel_levels.def"
+#undef TONVALE_KERNEL_BASELINE
+#undef TONVALE_KERNEL_LEVEL
+};
 
 const char* KernelPathName(KernelPath path);
 
