@@ -18,6 +18,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -95,6 +97,16 @@ LabWindow::LabWindow(SetupSource& source, Platform& platform, QWidget* parent)
   frame->setContentsMargins(0, 0, 0, 0);
   frame->addWidget(scroll);
   auto* outer = new QVBoxLayout(page);
+  // The margins of a window's own layout, as the lab had before it scrolled.
+  QStyleOption window;
+  window.initFrom(this);
+  window.state |= QStyle::State_Window;
+  auto margin = [&](QStyle::PixelMetric metric) {
+    return style()->pixelMetric(metric, &window, this);
+  };
+  outer->setContentsMargins(margin(QStyle::PM_LayoutLeftMargin), margin(QStyle::PM_LayoutTopMargin),
+                            margin(QStyle::PM_LayoutRightMargin),
+                            margin(QStyle::PM_LayoutBottomMargin));
 
   // The explanation scrolls in a pane of its own above the charts: a long
   // one (the reference's note) never squeezes the charts or the table.
