@@ -1,5 +1,7 @@
 #include "ui/form_setup_source.h"
 
+#include <utility>
+
 #include "ui/frm_tonvale.h"
 #include "ui/lab_window.h"
 
@@ -10,7 +12,24 @@ FormSetupSource::FormSetupSource(frmTonvale& form, QObject* parent)
   connect(&form_, &frmTonvale::setupChanged, this, &SetupSource::setupChanged);
 }
 
-StringModel FormSetupSource::Snapshot() const { return form_.m; }
+StringModel FormSetupSource::Snapshot() const {
+  // The stored snapshots belong to the window's run, not to the set-up, and
+  // can be a hundred megabytes on a long string: the copy goes without them
+  // (a run of the copy opens a store of its own).
+  StringModel& m = form_.m;
+  Bounded<float> y, rho, vy;
+  std::swap(m.StoredY, y);
+  std::swap(m.StoredRho, rho);
+  std::swap(m.StoredVY, vy);
+  StringModel copy = m;
+  std::swap(m.StoredY, y);
+  std::swap(m.StoredRho, rho);
+  std::swap(m.StoredVY, vy);
+  copy.NStoredStates = 0;
+  copy.StoreNext = 0;
+  copy.StoreCapacity = 0;
+  return copy;
+}
 
 namespace {
 

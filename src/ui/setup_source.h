@@ -15,7 +15,8 @@ class SetupSource : public QObject {
  public:
   using QObject::QObject;
 
-  // A copy of the string as it is now; the caller may run it on any thread.
+  // A copy of the string as it is now, without the snapshots its window
+  // stored; the caller may run it on any thread.
   virtual StringModel Snapshot() const = 0;
 
  signals:

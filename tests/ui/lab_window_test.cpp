@@ -210,6 +210,27 @@ TEST_F(LabTest, TheEndTimeIsTheLabsOwnThroughFollow) {
   EXPECT_DOUBLE_EQ(lab.Result()->endTime, 2.5);
 }
 
+// The lab's copy of the set-up leaves the window's stored snapshots out
+// (they can be a hundred megabytes) and the window's store as it was; a
+// comparison of the copy is the comparison of the window's model.
+TEST_F(LabTest, TheSetUpIsCopiedWithoutTheStoredSnapshots) {
+  window.cmdBegin_Click();
+  for (int i = 0; i < 20; ++i) window.tmrMetronome_Timer();
+  ASSERT_GT(window.m.NStoredStates, 1);
+  const int stored = window.m.StoredY.size();
+  const StringModel copy = source.Snapshot();
+  EXPECT_LE(copy.StoredY.size(), 1);
+  EXPECT_EQ(copy.NStoredStates, 0);
+  EXPECT_EQ(window.m.StoredY.size(), stored);
+  for (int32_t i = 0; i <= window.m.NGridCells + 1; ++i) ASSERT_EQ(copy.Y[i], window.m.Y[i]);
+  const analysis::ComparisonResult a = analysis::RunComparison(copy, {});
+  const analysis::ComparisonResult b = analysis::RunComparison(window.m, {});
+  for (std::size_t s = 0; s < 5; ++s) {
+    ASSERT_EQ(a.runs[s].samples.size(), b.runs[s].samples.size());
+    EXPECT_EQ(a.runs[s].samples.back().y, b.runs[s].samples.back().y);
+  }
+}
+
 // A closed lab lets go of its results (and their memory); opened again it
 // runs afresh.
 TEST_F(LabTest, ClosingTheLabDropsItsResults) {
