@@ -16,6 +16,7 @@
 
 #include "quiet_platform.h"
 #include "ui/field_text.h"
+#include "ui/form_setup_source.h"
 #include "ui/frm_tonvale.h"
 #include "ui/lab_window.h"
 #include "ui/platform.h"
@@ -38,7 +39,8 @@ void BM_LabComparison(benchmark::State& state) {
   tonvale::bench::QuietPlatform platform;
   tonvale::frmTonvale window(platform);
   tonvale::SetText(window.txtNGridCells, std::to_string(state.range(0)));
-  tonvale::LabWindow lab(window);
+  tonvale::FormSetupSource source(window);
+  tonvale::LabWindow lab(source, platform);
   lab.show();
   double longestStall = 0.0;
   for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "analysis/exact_solution.h"
@@ -63,21 +64,37 @@ double DivergenceLimit(const StringSetup& s) {
 }
 
 // What a run of the lab is to the model: a window that records every
-// snapshot as a sample and ends the run the way the window does, by pausing.
-// The store is kept at two slots: each snapshot is taken in slot 1 and slot
-// 1 is freed again, so the run records every snapshot however long it runs.
+// stride-th snapshot as a sample (and the end of the first period) and ends
+// the run the way the window does, by pausing. Every snapshot is checked for
+// a fault, kept or not. The store is kept at two slots: each snapshot is
+// taken in slot 1 and slot 1 is freed again, so the run goes on however
+// long it runs.
 class SamplingView : public StringView {
  public:
-  SamplingView(StringModel& m, SchemeRun& run, const StringSetup& s, double limit, int32_t probe)
-      : m_(m), run_(run), setup_(s), limit_(limit), probe_(probe) {}
+  SamplingView(StringModel& m, SchemeRun& run, const StringSetup& s, double limit, int32_t probe,
+               int64_t stride)
+      : m_(m),
+        run_(run),
+        setup_(s),
+        limit_(limit),
+        probe_(probe),
+        stride_(stride),
+        firstPeriod_(m.NPlotsPerPeriod) {}
 
   void ShowStoredSnapshot(int32_t /*k*/) override {
-    Take();
+    ++snapshot_;
+    if (snapshot_ % stride_ == 0 || snapshot_ == firstPeriod_) {
+      Take();
+      held_.reset();
+    } else if (!faulted_ && Check(m_.Work.YWork.At(0), m_.Work.VYWork.At(0))) {
+      Hold();
+    }
     m_.NStoredStates = 1;
   }
 
   void EndRun() override {
-    // Without snapshots per period the end falls between snapshots.
+    // Without snapshots per period the end falls between snapshots; with a
+    // stride it may fall on a snapshot that was not kept.
     if (!faulted_ && (run_.samples.empty() || run_.samples.back().time != m_.Time)) Take();
     ended_ = true;
     m_.Paused = 1;
@@ -113,6 +130,12 @@ class SamplingView : public StringView {
 
   bool Fault(RunEnd why) {
     if (!faulted_) {
+      // The last sound state, when it was not kept, is where the run stopped.
+      if (held_) {
+        Measure(*held_);
+        run_.lastSound = std::move(held_);
+        held_.reset();
+      }
       faulted_ = true;
       run_.end = why;
       run_.stopTime = m_.Time;
@@ -129,19 +152,35 @@ class SamplingView : public StringView {
     const int32_t n = m_.NGridCells;
     Sample s;
     s.time = m_.Time;
+    s.snapshot = snapshot_;
     s.y.assign(y, y + n + 2);
     s.vy.assign(vy, vy + n + 2);
     Finish(s);
   }
 
+  // The snapshot just checked, held until the next one in case the run
+  // stops there.
+  void Hold() {
+    const int32_t n = m_.NGridCells;
+    if (!held_) held_.emplace();
+    held_->time = m_.Time;
+    held_->snapshot = snapshot_;
+    held_->y.assign(m_.Work.YWork.At(0), m_.Work.YWork.At(0) + n + 2);
+    held_->vy.assign(m_.Work.VYWork.At(0), m_.Work.VYWork.At(0) + n + 2);
+  }
+
   void Finish(Sample& s) {
+    Measure(s);
+    run_.samples.push_back(std::move(s));
+  }
+
+  void Measure(Sample& s) {
     s.energy = EnergyOf(s.y, s.vy, setup_.rho, setup_.tension);
     const double start = run_.samples.empty() ? s.energy.total : run_.samples.front().energy.total;
     SetDrift(s.energy, start);
     const auto p = static_cast<std::size_t>(probe_);
     s.probeY = s.y[p];
     s.probeVY = s.vy[p];
-    run_.samples.push_back(std::move(s));
   }
 
   StringModel& m_;
@@ -149,6 +188,10 @@ class SamplingView : public StringView {
   const StringSetup& setup_;
   double limit_;
   int32_t probe_;
+  int64_t stride_;
+  int64_t firstPeriod_;
+  int64_t snapshot_ = 0;
+  std::optional<Sample> held_;
   bool ended_ = false;
   bool faulted_ = false;
 };
@@ -184,6 +227,23 @@ void FillTruthSample(Sample& s, const StringSetup& setup, int32_t probe, double 
 
 }  // namespace
 
+int64_t RecordedTimesLimit(int32_t nGridCells) {
+  const int64_t values = 2 * (int64_t{std::max(nGridCells, 1)} + 2);
+  return std::clamp<int64_t>(kMostProfileValues / values, 100, kMostRecordedTimes);
+}
+
+int64_t SnapshotStride(int32_t nGridCells, double dtPlot, double endTime) {
+  if (!(dtPlot > 0.0) || !std::isfinite(dtPlot) || !(endTime > 0.0)) return 1;
+  // Besides the kept snapshots: the start, the end of the first period and the end.
+  const double kept = static_cast<double>(RecordedTimesLimit(nGridCells) - 3);
+  // One more snapshot than the end time holds, for the rounding of the clock.
+  const double snapshots = std::floor(endTime / dtPlot) + 1.0;
+  const double stride = std::ceil(snapshots / kept);
+  return stride < 1.0    ? 1
+         : stride > 1e18 ? int64_t{1'000'000'000'000'000'000}
+                         : static_cast<int64_t>(stride);
+}
+
 SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFactor, double endTime,
                     int32_t probeCell, bool keepProfiles,
                     const std::function<void(double)>& progress, const std::stop_token& stop) {
@@ -198,7 +258,8 @@ SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFact
   m.NStoredStatesMax = 2;
   BeginRun(m);
 
-  SamplingView view(m, run, setup, DivergenceLimit(setup), ProbeCellFor(m, probeCell));
+  SamplingView view(m, run, setup, DivergenceLimit(setup), ProbeCellFor(m, probeCell),
+                    SnapshotStride(m.NGridCells, m.DtPlot, endTime));
   view.TakeStart();
   while (m.Paused == 0) {
     if (stop.stop_requested()) break;
@@ -225,6 +286,7 @@ SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFact
       s.y = {};
       s.vy = {};
     }
+    if (run.lastSound) run.lastSound->y = run.lastSound->vy = {};
   }
   return run;
 }
@@ -242,6 +304,7 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
   r.courantFactor = options.courantFactor;
   r.endTime = end;
   r.period = model.Period;
+  r.snapshotStride = SnapshotStride(n, model.DtPlot, end);
   r.probeCell = ProbeCellFor(model, options.probeCell);
   r.scale = LargestDisplacement(setup);
   r.truthKind = IsUniform(setup) ? TruthKind::Exact : TruthKind::Reference;
@@ -306,49 +369,105 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
     r.courantNumber = longest->courantNumber;
   }
 
+  // The last sound states of runs that stopped between the recorded times.
+  std::vector<double> stopTimes;
+  for (int32_t s : tasks) {
+    const SchemeRun& run = r.runs[static_cast<std::size_t>(s - 1)];
+    if (run.lastSound) stopTimes.push_back(run.lastSound->time);
+  }
+  // A cancelled comparison stops here: the truth of a long run takes long,
+  // and the errors of the runs that finished are left unknown.
+  if (stop.stop_requested()) times.clear(), stopTimes.clear();
+  std::vector<double> all = times;
+  all.insert(all.end(), stopTimes.begin(), stopTimes.end());
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
+  // The truth at each time goes into r.truth when it is a recorded time,
+  // and aside when a run stopped there.
+  std::vector<Sample> atStops;
+  std::size_t nextRecorded = 0;
   const auto cells = static_cast<std::size_t>(n) + 2;
+  auto take = [&](Sample&& s) {
+    const bool recorded = nextRecorded < times.size() && times[nextRecorded] == s.time;
+    if (std::find(stopTimes.begin(), stopTimes.end(), s.time) != stopTimes.end()) {
+      atStops.push_back(s);
+    }
+    if (recorded) {
+      ++nextRecorded;
+      r.truth.push_back(std::move(s));
+    }
+  };
   if (r.truthKind == TruthKind::Exact) {
     const ExactSolution exact(setup);
-    for (double t : times) {
+    for (double t : all) {
+      if (stop.stop_requested()) break;
       Sample s;
       s.time = t;
       s.y.assign(cells, 0.0);
       s.vy.assign(cells, 0.0);
       exact.Evaluate(t, s.y, s.vy);
-      r.truth.push_back(std::move(s));
+      take(std::move(s));
     }
-  } else if (!times.empty()) {
-    const std::vector<ReferenceState> states = SolveReference(
-        setup, r.referenceRefinement, times,
+  } else if (!all.empty()) {
+    SolveReference(
+        setup, r.referenceRefinement, all,
+        [&](const ReferenceState& st) {
+          Sample s;
+          s.time = st.time;
+          s.y.assign(cells, 0.0);
+          s.vy.assign(cells, 0.0);
+          SampleReference(st, n, s.y, s.vy);
+          take(std::move(s));
+        },
         [&](double f) { reporter.Report(schemeShare + (1.0 - schemeShare) * f); }, stop);
-    for (const ReferenceState& st : states) {
-      Sample s;
-      s.time = st.time;
-      s.y.assign(cells, 0.0);
-      s.vy.assign(cells, 0.0);
-      SampleReference(st, n, s.y, s.vy);
-      r.truth.push_back(std::move(s));
-    }
+  }
+  // The truth keeps the snapshot numbers of the runs' times.
+  if (longest != nullptr) {
+    for (std::size_t k = 0; k < r.truth.size(); ++k)
+      r.truth[k].snapshot = longest->samples[k].snapshot;
   }
   const double truthStart =
       r.truth.empty() ? 0.0 : EnergyOf(r.truth[0].y, r.truth[0].vy, setup.rho, setup.tension).total;
   for (Sample& s : r.truth) FillTruthSample(s, setup, r.probeCell, truthStart);
+  for (Sample& s : atStops) FillTruthSample(s, setup, r.probeCell, truthStart);
 
-  // Errors against the truth, sample by sample.
-  const int32_t perPeriod = model.NPlotsPerPeriod;
+  // Errors against the truth, sample by sample; not a number where the
+  // truth is missing.
+  const int64_t perPeriod = model.NPlotsPerPeriod;
+  constexpr ErrorNorms kUnknown{std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::quiet_NaN()};
   for (int32_t s : tasks) {
     SchemeRun& run = r.runs[static_cast<std::size_t>(s - 1)];
-    for (std::size_t k = 0; k < run.samples.size() && k < r.truth.size(); ++k) {
+    if (run.samples.size() > r.truth.size()) run.largestError = kUnknown;
+    for (std::size_t k = 0; k < run.samples.size(); ++k) {
       Sample& sample = run.samples[k];
+      if (k >= r.truth.size()) {
+        sample.error = kUnknown;
+        continue;
+      }
       sample.error = ErrorAgainst(sample.y, r.truth[k].y, r.scale);
       run.largestError.max = std::max(run.largestError.max, sample.error.max);
       run.largestError.rms = std::max(run.largestError.rms, sample.error.rms);
-      if (perPeriod > 0 && k > 0 && k % static_cast<std::size_t>(perPeriod) == 0) {
-        run.periods.push_back({static_cast<int32_t>(k / static_cast<std::size_t>(perPeriod)),
-                               sample.time, sample.error});
+      if (perPeriod > 0 && sample.snapshot > 0 && sample.snapshot % perPeriod == 0) {
+        run.periods.push_back(
+            {static_cast<int32_t>(sample.snapshot / perPeriod), sample.time, sample.error});
+      }
+    }
+    if (run.lastSound) {
+      Sample& last = *run.lastSound;
+      const auto truth = std::find_if(atStops.begin(), atStops.end(),
+                                      [&](const Sample& t) { return t.time == last.time; });
+      if (truth != atStops.end()) {
+        last.error = ErrorAgainst(last.y, truth->y, r.scale);
+        run.largestError.max = std::max(run.largestError.max, last.error.max);
+        run.largestError.rms = std::max(run.largestError.rms, last.error.rms);
+      } else {
+        last.error = kUnknown;
+        run.largestError = kUnknown;
       }
     }
     if (!options.keepProfiles) {
+      if (run.lastSound) run.lastSound->y = run.lastSound->vy = {};
       for (Sample& sample : run.samples) {
         sample.y = {};
         sample.vy = {};

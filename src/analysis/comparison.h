@@ -1,12 +1,15 @@
 #pragma once
 // The comparison run: the present set-up run under each of the five
-// difference schemes on copies of the model, recorded at every snapshot time
-// with its error against the exact solution (or the reference), its energy
-// and a probe cell; the window's own model is never touched.
+// difference schemes on copies of the model, recorded at snapshot times with
+// its error against the exact solution (or the reference), its energy and a
+// probe cell; the window's own model is never touched. However long the run,
+// a scheme keeps a bounded number of recorded times (see SnapshotStride), so
+// its memory does not grow with the end time.
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -25,6 +28,21 @@ inline constexpr double kLargestCourantFactor = 1.5;
 inline constexpr double kDivergenceFactor = 1e6;
 // The finest reference a caller may ask for, in fine cells per cell.
 inline constexpr int32_t kLargestRefinement = 64;
+// A run records at most about this many times, whatever its end time ...
+inline constexpr int64_t kMostRecordedTimes = 2000;
+// ... and fewer on a long string, so that the profiles (Y and VY of every
+// cell) it keeps come to at most this many numbers: 32 MB a run.
+inline constexpr int64_t kMostProfileValues = 4'000'000;
+
+// How many times a run of `nGridCells` cells records at most: the start, the
+// snapshots it keeps, the end of the first period and the end.
+int64_t RecordedTimesLimit(int32_t nGridCells);
+
+// Every how many snapshots a run to `endTime` keeps one, so that it records
+// at most RecordedTimesLimit times: 1 while the run has few enough
+// snapshots. The kept snapshots are evenly spaced; the end of the first
+// period and the end of the run are kept as well.
+int64_t SnapshotStride(int32_t nGridCells, double dtPlot, double endTime);
 
 struct ComparisonOptions {
   double courantFactor = kWindowCourantFactor;
@@ -39,8 +57,11 @@ struct ComparisonOptions {
 // One recorded time of a run, or of the exact or reference solution.
 struct Sample {
   double time = 0.0;
+  int64_t snapshot = 0;       // the snapshot's number (0: the start)
   std::vector<double> y, vy;  // cells 0..N+1, empty unless profiles are kept
-  ErrorNorms error;           // against the exact or reference state (0 for that state itself)
+  // Against the exact or reference state (0 for that state itself); not a
+  // number when that state is missing (the comparison was cancelled first).
+  ErrorNorms error;
   Energy energy;
   double probeY = 0.0;
   double probeVY = 0.0;
@@ -72,12 +93,20 @@ struct SchemeRun {
   // the samples before the one that showed the fault, so no sample holds a
   // value that is infinite or not a number.
   std::vector<Sample> samples;
-  std::vector<PeriodError> periods;  // the samples at the ends of Period, 2 Period ...
-  ErrorNorms largestError;           // over all samples
-  double wallSeconds = 0.0;          // how long the run took on the clock
+  // A run that was stopped between two recorded times: its last sound
+  // snapshot, where it stands at the end of the table (with its error and
+  // energy), after the samples.
+  std::optional<Sample> lastSound;
+  // The recorded samples at the ends of Period, 2 Period ...: the first
+  // always, later ones where the recorded times meet them.
+  std::vector<PeriodError> periods;
+  ErrorNorms largestError;   // over all samples
+  double wallSeconds = 0.0;  // how long the run took on the clock
 
   // Whether the run took place and has something to show.
   bool Ran() const { return end != RunEnd::NotRun && !samples.empty(); }
+  // The run's last sound state: the last sample, or where it stopped.
+  const Sample& Last() const { return lastSound ? *lastSound : samples.back(); }
 };
 
 enum class TruthKind { Exact, Reference };
@@ -91,6 +120,7 @@ struct ComparisonResult {
   double dt = 0.0;
   double endTime = 0.0;
   double period = 0.0;
+  int64_t snapshotStride = 1;  // every how many snapshots a time was recorded
   int32_t probeCell = 0;
   double scale = 0.0;  // the largest |Y| at the start
   TruthKind truthKind = TruthKind::Exact;

@@ -82,6 +82,18 @@ std::vector<ReferenceState> SolveReference(const StringSetup& s, int32_t refinem
                                            std::span<const double> times,
                                            const std::function<void(double)>& progress,
                                            const std::stop_token& stop) {
+  std::vector<ReferenceState> out;
+  out.reserve(times.size());
+  SolveReference(
+      s, refinement, times, [&out](const ReferenceState& st) { out.push_back(st); }, progress,
+      stop);
+  return out;
+}
+
+std::size_t SolveReference(const StringSetup& s, int32_t refinement, std::span<const double> times,
+                           const std::function<void(const ReferenceState&)>& take,
+                           const std::function<void(double)>& progress,
+                           const std::stop_token& stop) {
   FineString fine(s, refinement);
   const int32_t nodes = fine.Nodes();
   const std::size_t size = fine.Size();
@@ -132,8 +144,8 @@ std::vector<ReferenceState> SolveReference(const StringSetup& s, int32_t refinem
     }
   };
 
-  std::vector<ReferenceState> out;
-  out.reserve(times.size());
+  std::size_t handed = 0;
+  ReferenceState st;
   const double last = times.empty() ? 0.0 : times.back();
   double t = 0.0;
   for (double target : times) {
@@ -143,21 +155,21 @@ std::vector<ReferenceState> SolveReference(const StringSetup& s, int32_t refinem
       const double dt = span / static_cast<double>(steps);
       for (int64_t k = 0; k < steps; ++k) {
         if ((k & 63) == 0) {
-          if (stop.stop_requested()) return out;
+          if (stop.stop_requested()) return handed;
           if (progress && last > 0.0) progress((t + dt * static_cast<double>(k)) / last);
         }
         rk4(dt);
       }
       t = target;
     }
-    ReferenceState st;
     st.time = target;
     st.y.assign(y.begin() + kGhost, y.begin() + kGhost + nodes + 1);
     st.vy.assign(v.begin() + kGhost, v.begin() + kGhost + nodes + 1);
-    out.push_back(std::move(st));
+    take(st);
+    ++handed;
   }
   if (progress) progress(1.0);
-  return out;
+  return handed;
 }
 
 void SampleReference(const ReferenceState& state, int32_t n, std::span<double> y,

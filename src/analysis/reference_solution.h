@@ -44,6 +44,14 @@ std::vector<ReferenceState> SolveReference(const StringSetup& s, int32_t refinem
                                            const std::function<void(double)>& progress = {},
                                            const std::stop_token& stop = {});
 
+// The same, handing each state to `take` as soon as it is reached instead of
+// keeping them all: the fine grid's states of a long run need not fit in
+// memory together. Returns how many states were handed over.
+std::size_t SolveReference(const StringSetup& s, int32_t refinement, std::span<const double> times,
+                           const std::function<void(const ReferenceState&)>& take,
+                           const std::function<void(double)>& progress = {},
+                           const std::stop_token& stop = {});
+
 // The reference at the centres of cells 0..n+1 of a grid of n cells whose
 // cells lie on fine nodes (n+1 divides refinement (N+1)).
 void SampleReference(const ReferenceState& state, int32_t n, std::span<double> y,

@@ -15,11 +15,11 @@
 
 #include "ui/accessibility.h"
 #include "ui/exports.h"
+#include "ui/form_setup_source.h"
 #include "ui/frame_pacer.h"
 #include "ui/frm_tonvale.h"
 #include "ui/high_contrast.h"
 #include "ui/keyboard.h"
-#include "ui/lab_window.h"
 #include "ui/status_line.h"
 #include "ui/user_guide.h"
 #include "ui/zoom.h"
@@ -183,7 +183,7 @@ void DesktopWindow::CreateMenus() {
   QAction* lab = view->addAction(tr("Scheme &Lab"));
   lab->setObjectName(QStringLiteral("actSchemeLab"));
   lab->setShortcut(QKeySequence(tr("Ctrl+L")));
-  connect(lab, &QAction::triggered, this, [this] { OpenSchemeLab(*form_); });
+  connect(lab, &QAction::triggered, this, [this] { OpenSchemeLab(*form_, ZoomPercent()); });
   QAction* exact = view->addAction(tr("Show &Exact Solution"));
   exact->setObjectName(QStringLiteral("actExactSolution"));
   exact->setCheckable(true);
@@ -297,6 +297,7 @@ int DesktopWindow::ZoomPercent() const { return zoom_->Percent(); }
 
 void DesktopWindow::SetZoomPercent(int percent, bool remember) {
   zoom_->SetPercent(percent);
+  ZoomSchemeLab(*form_, zoom_->Percent());
   // The window takes its new size now, not at the next turn of the event loop.
   layout()->activate();
   if (remember) QSettings().setValue(kZoomKey, zoom_->Percent());

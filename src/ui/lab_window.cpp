@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,85 +12,56 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
-#include <QtCharts/QLegend>
-#include <QtCharts/QLegendMarker>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QLogValueAxis>
-#include <QtCharts/QScatterSeries>
-#include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <numbers>
+#include <memory>
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 #include "analysis/amplification.h"
-#include "analysis/modes.h"
+#include "analysis/comparison_report.h"
 #include "model/numbers.h"
 #include "ui/exports.h"
-#include "ui/frm_tonvale.h"
 #include "ui/lab_exports.h"
+#include "ui/platform.h"
+#include "ui/setup_source.h"
 
 namespace tonvale {
 
 using analysis::ComparisonResult;
-using analysis::RunEnd;
 using analysis::Sample;
 using analysis::SchemeRun;
 
 namespace {
 
-// The mode amplitudes cost N^2 per profile; above this many cells the chart
-// would hold up the window at every move of the slider.
-constexpr int32_t kModesCellsMax = 1000;
 // What an export of the table or the series says before the first result.
 constexpr const char* kNoResultToExport = "The lab has no results yet: press Run first.";
 // Follow runs the lab at most this often.
 constexpr int kFollowMilliseconds = 300;
-// Errors and mode amplitudes below this are not drawn on a log scale.
-constexpr double kLogFloor = 1e-16;
-
-// The lab's work yields to the interface thread and to the main window's
-// own run: its thread (and the threads it starts, which inherit it) runs
-// at a lower priority. Nothing changes when the system refuses.
-constexpr int kWorkNiceness = 5;
-
-void YieldToTheWindow() {
-#ifdef __linux__
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkNiceness);
-#endif
-}
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-// A number for the table and the charts' labels: three decimals in exponent
-// form, locale-free.
-QString Sci(double v) {
-  if (!std::isfinite(v)) return QStringLiteral("-");
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 3);
-  return QString::fromLatin1(buf, static_cast<int>(r.ptr - buf));
-}
+// A number for the table: three decimals in exponent form, locale-free.
+QString Sci(double v) { return Text(analysis::ShortNumber(v)); }
 
 QString Fixed(double v, const char* format) { return Text(FormatNumber(v, format)); }
-
-// Whether a value can go onto a chart.
-bool Drawable(double v) { return std::isfinite(v); }
 
 QString SchemeName(int32_t s) { return QStringLiteral("scheme %1").arg(s); }
 
@@ -107,251 +77,36 @@ class NumberItem : public QTableWidgetItem {
   }
 };
 
-QChart* NewChart(const QString& title) {
-  auto* chart = new QChart();
-  chart->setTitle(title);
-  chart->legend()->setAlignment(Qt::AlignRight);
-  chart->setMargins(QMargins(4, 4, 4, 4));
-  return chart;
-}
-
-void ClearChart(QChart* chart) {
-  chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
-  }
-}
-
-using Range = std::optional<std::pair<double, double>>;
-
-// Widens a range of values to hold v.
-void Widen(Range& range, double v) {
-  if (!Drawable(v)) return;
-  range =
-      range ? std::pair{std::min(range->first, v), std::max(range->second, v)} : std::pair{v, v};
-}
-
-// One line of a chart, or the square that marks where a run was stopped.
-struct Curve {
-  Curve(QString n, QColor c, QList<QPointF> p = {})
-      : name(std::move(n)), colour(std::move(c)), points(std::move(p)) {}
-  QString name;
-  QColor colour;
-  QList<QPointF> points;
-  Qt::PenStyle style = Qt::SolidLine;
-  qreal width = 1.5;
-  bool stopMarker = false;
-  bool inLegend = true;
-};
-
-// The square where a run was stopped, marked on a time chart.
-Curve StopMarker(int32_t scheme, QPointF at) {
-  Curve c{QStringLiteral("scheme %1 blew up").arg(scheme), LabColour(scheme), {at}};
-  c.stopMarker = true;
-  return c;
-}
-
-// Ticks at round numbers (1, 2 or 5 times a power of ten), about five
-// over the range, wherever the range begins.
-void RoundTicks(QValueAxis* axis, double lo, double hi) {
-  const double span = hi - lo;
-  if (!(span > 0.0) || !std::isfinite(span)) return;
-  const double raw = span / 5.0;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  const double f = raw / power;
-  const double step = (f < 1.5 ? 1.0 : f < 3.5 ? 2.0 : f < 7.5 ? 5.0 : 10.0) * power;
-  axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(0.0);
-  axis->setTickInterval(step);
-}
-
-// The chart anew with the curves, and axes for all of them; a log axis for
-// y when asked. Ranges come from the points (y from `yRange` when given) so
-// that an empty or flat chart still has sane axes.
-//
-// The axes are made first and every series is added and attached while it
-// is still empty; only then does each get its points. Qt Charts lays a line
-// out (and strokes its outline) whenever its series or axes change, so a
-// line that came with its points would be laid out three times.
-void Build(QChart* chart, const std::vector<Curve>& curves, const QString& xTitle,
-           const QString& yTitle, bool logY, Range yRange = std::nullopt) {
-  ClearChart(chart);
-  double xLo = INFINITY, xHi = -INFINITY, yLo = INFINITY, yHi = -INFINITY;
-  for (const Curve& c : curves) {
-    for (const QPointF& p : c.points) {
-      xLo = std::min(xLo, p.x());
-      xHi = std::max(xHi, p.x());
-      yLo = std::min(yLo, p.y());
-      yHi = std::max(yHi, p.y());
-    }
-  }
-  if (!(xLo <= xHi)) xLo = 0.0, xHi = 1.0;
-  if (xLo == xHi) xHi = xLo + 1.0;
-  if (yRange) std::tie(yLo, yHi) = *yRange;
-  if (!(yLo <= yHi)) yLo = logY ? 1e-6 : -1.0, yHi = 1.0;
-  if (yLo == yHi) {
-    yLo = logY ? yLo / 10.0 : yLo - 1.0;
-    yHi = logY ? yHi * 10.0 : yHi + 1.0;
-  }
-  auto* x = new QValueAxis();
-  x->setTitleText(xTitle);
-  x->setRange(xLo, xHi);
-  x->setLabelFormat(QStringLiteral("%.4g"));
-  RoundTicks(x, xLo, xHi);
-  chart->addAxis(x, Qt::AlignBottom);
-  QAbstractAxis* y = nullptr;
-  if (logY) {
-    auto* log = new QLogValueAxis();
-    log->setBase(10.0);
-    log->setLabelFormat(QStringLiteral("%.0e"));
-    log->setRange(std::pow(10.0, std::floor(std::log10(yLo))),
-                  std::pow(10.0, std::ceil(std::log10(yHi))));
-    y = log;
-  } else {
-    auto* lin = new QValueAxis();
-    const double pad = 0.05 * (yHi - yLo);
-    lin->setRange(yLo - pad, yHi + pad);
-    lin->setLabelFormat(QStringLiteral("%.3g"));
-    RoundTicks(lin, yLo - pad, yHi + pad);
-    y = lin;
-  }
-  y->setTitleText(yTitle);
-  chart->addAxis(y, Qt::AlignLeft);
-
-  std::vector<QXYSeries*> made;
-  made.reserve(curves.size());
-  for (const Curve& c : curves) {
-    QXYSeries* series = nullptr;
-    if (c.stopMarker) {
-      auto* marker = new QScatterSeries();
-      marker->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-      marker->setMarkerSize(11.0);
-      marker->setColor(c.colour);
-      marker->setBorderColor(Qt::black);
-      series = marker;
-    } else {
-      series = new QLineSeries();
-      QPen pen(c.colour);
-      pen.setWidthF(c.width);
-      pen.setStyle(c.style);
-      series->setPen(pen);
-    }
-    series->setName(c.name);
-    chart->addSeries(series);
-    series->attachAxis(x);
-    series->attachAxis(y);
-    if (!c.inLegend) {
-      for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
-    }
-    made.push_back(series);
-  }
-  for (std::size_t i = 0; i < made.size(); ++i) made[i]->replace(curves[i].points);
-}
-
-// The longest list of recorded times: the truth's, or the longest run's when
-// the truth was cancelled.
-// The points of a profile of cells 0..N+1. A long string is drawn as the
-// lowest and highest value of each run of cells, about two points per pixel
-// column of a wide chart: the same picture, far fewer points to draw.
-QList<QPointF> ProfilePoints(const std::vector<double>& y) {
-  constexpr std::size_t kBuckets = 1000;
-  QList<QPointF> points;
-  const std::size_t n = y.size();
-  if (n <= 2 * kBuckets) {
-    points.reserve(static_cast<qsizetype>(n));
-    for (std::size_t i = 0; i < n; ++i) {
-      if (Drawable(y[i])) points.append({static_cast<double>(i), y[i]});
-    }
-    return points;
-  }
-  points.reserve(2 * kBuckets);
-  for (std::size_t b = 0; b < kBuckets; ++b) {
-    const std::size_t from = b * n / kBuckets, to = (b + 1) * n / kBuckets;
-    std::size_t lo = to, hi = to;
-    for (std::size_t i = from; i < to; ++i) {
-      if (!Drawable(y[i])) continue;
-      if (lo == to || y[i] < y[lo]) lo = i;
-      if (hi == to || y[i] > y[hi]) hi = i;
-    }
-    if (lo == to) continue;
-    const std::size_t first = std::min(lo, hi), second = std::max(lo, hi);
-    points.append({static_cast<double>(first), y[first]});
-    if (second != first) points.append({static_cast<double>(second), y[second]});
-  }
-  return points;
-}
-
-const std::vector<Sample>* Timeline(const ComparisonResult& r) {
-  const std::vector<Sample>* longest = &r.truth;
-  for (const SchemeRun& run : r.runs) {
-    if (run.samples.size() > longest->size()) longest = &run.samples;
-  }
-  return longest;
-}
-
 }  // namespace
 
-QColor LabColour(int32_t scheme) {
-  static const std::array<QColor, 6> colours = {
-      QColor(0, 0, 0),       // the exact solution or the reference
-      QColor(214, 39, 40),   // 1
-      QColor(31, 119, 180),  // 2
-      QColor(44, 160, 44),   // 3
-      QColor(255, 127, 14),  // 4
-      QColor(148, 103, 189)  // 5
-  };
-  return colours[static_cast<std::size_t>(std::clamp(scheme, 0, 5))];
-}
-
-std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
-  const SchemeRun& run = r.runs[static_cast<std::size_t>(scheme - 1)];
-  const std::string name = "Scheme " + IntText(scheme);
-  if (!run.Ran()) return name + " was not run.";
-  const analysis::AmplificationTable table =
-      analysis::Amplification(run.scheme, run.courantNumber, 64);
-  const std::string nu = FormatNumber(run.courantNumber, "0.00");
-  if (!table.stable || RunBlewUp(run)) {
-    std::string s = name + " is unstable at Courant number " + nu;
-    if (!table.stable) {
-      s += ": waves " + FormatNumber(table.fastestWavelengthCells, "0.0") + " cells long grow x" +
-           FormatNumber(table.growthPerStep, "0.0000") + " per step";
-    }
-    if (RunBlewUp(run)) s += "; the run blew up at t = " + FormatNumber(run.stopTime, "0.0###");
-    return s + ".";
-  }
-  // kh = pi/2: waves four cells long, short enough to show what the scheme does.
-  const analysis::AmplificationRow& quarter = table.rows[table.rows.size() / 2 - 1];
-  // Where the density varies the physical energy of the reference drifts
-  // too: the scheme's drift is told against the reference's at that time.
-  const std::size_t last = run.samples.size() - 1;
-  double drift = run.samples[last].energy.drift;
-  if (r.truthKind == analysis::TruthKind::Reference && last < r.truth.size()) {
-    drift -= r.truth[last].energy.drift;
-  }
-  const std::string change = FormatNumber(std::fabs(drift) * 100.0, "0.0##");
-  const std::string at = FormatNumber(run.samples[last].time, "0.0###");
-  const std::string speed = FormatNumber(quarter.phaseSpeed, "0.00");
-  const std::string against =
-      r.truthKind == analysis::TruthKind::Exact ? "" : " against the reference";
-  if (quarter.spectralRadius < 1.0 - 1e-9 || drift < -1e-3) {
-    return name + " is dissipative: a wave four cells long keeps " +
-           FormatNumber(quarter.spectralRadius, "0.000") +
-           " of its amplitude per step and travels at " + speed +
-           " of the true speed; the energy " + (drift < 0.0 ? "fell " : "rose ") + change + " %" +
-           against + " by t = " + at + ".";
-  }
-  return name + " is dispersive: it keeps the energy (" + change + " %" + against +
-         " by t = " + at + ") but a wave four cells long travels at " + speed +
-         " of the true speed, so a sharp pluck trails ripples.";
-}
-
-LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_(main) {
+LabWindow::LabWindow(SetupSource& source, Platform& platform, QWidget* parent)
+    : QWidget(parent), source_(source), platform_(platform) {
   setWindowTitle(QStringLiteral("Scheme lab"));
   setAttribute(Qt::WA_DeleteOnClose, false);
-  resize(1100, 900);
+  designedFont_ = font();
+  resize(kWidth, kHeight);
 
-  auto* outer = new QVBoxLayout(this);
+  // Everything scrolls when the lab is smaller than its contents: it opens
+  // within the screen at any zoom.
+  auto* page = new QWidget();
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(page);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->addWidget(scroll);
+  auto* outer = new QVBoxLayout(page);
+  // The margins of a window's own layout, as the lab had before it scrolled.
+  QStyleOption window;
+  window.initFrom(this);
+  window.state |= QStyle::State_Window;
+  auto margin = [&](QStyle::PixelMetric metric) {
+    return style()->pixelMetric(metric, &window, this);
+  };
+  outer->setContentsMargins(margin(QStyle::PM_LayoutLeftMargin), margin(QStyle::PM_LayoutTopMargin),
+                            margin(QStyle::PM_LayoutRightMargin),
+                            margin(QStyle::PM_LayoutBottomMargin));
 
   // The explanation scrolls in a pane of its own above the charts: a long
   // one (the reference's note) never squeezes the charts or the table.
@@ -369,14 +124,14 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   // Which curves: one box per scheme in its colour, and the truth.
   auto* curves = new QHBoxLayout();
   for (int32_t s = 1; s <= 5; ++s) {
-    auto* box = new QCheckBox(SchemeName(s), this);
+    auto* box = new QCheckBox(SchemeName(s), page);
     box->setChecked(true);
     box->setStyleSheet(
         QStringLiteral("QCheckBox { color: %1; font-weight: bold; }").arg(LabColour(s).name()));
     schemeBoxes[static_cast<std::size_t>(s - 1)] = box;
     curves->addWidget(box);
   }
-  truthBox = new QCheckBox(QStringLiteral("exact / reference"), this);
+  truthBox = new QCheckBox(QStringLiteral("exact / reference"), page);
   truthBox->setChecked(true);
   curves->addWidget(truthBox);
   curves->addStretch();
@@ -385,7 +140,7 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   // The run's settings and buttons.
   auto* settings = new QHBoxLayout();
   settings->addWidget(new QLabel(QStringLiteral("Courant factor"), this));
-  courantBox = new QDoubleSpinBox(this);
+  courantBox = new QDoubleSpinBox(page);
   courantBox->setRange(analysis::kSmallestCourantFactor, analysis::kLargestCourantFactor);
   courantBox->setSingleStep(0.05);
   courantBox->setDecimals(2);
@@ -396,27 +151,27 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   settings->addWidget(new QLabel(QStringLiteral("(0.5 = the main window)"), this));
   settings->addSpacing(12);
   settings->addWidget(new QLabel(QStringLiteral("end time"), this));
-  endTimeBox = new QLineEdit(this);
+  endTimeBox = new QLineEdit(page);
   endTimeBox->setMaximumWidth(90);
   endTimeBox->setToolTip(QStringLiteral("Problem time at which the runs end"));
   settings->addWidget(endTimeBox);
   settings->addSpacing(12);
   settings->addWidget(new QLabel(QStringLiteral("probe cell"), this));
-  probeBox = new QSpinBox(this);
+  probeBox = new QSpinBox(page);
   probeBox->setRange(1, 1);
   settings->addWidget(probeBox);
   settings->addSpacing(12);
-  runButton = new QPushButton(QStringLiteral("Run"), this);
-  convergenceButton = new QPushButton(QStringLiteral("Convergence"), this);
+  runButton = new QPushButton(QStringLiteral("Run"), page);
+  convergenceButton = new QPushButton(QStringLiteral("Convergence"), page);
   convergenceButton->setToolTip(
       QStringLiteral("Runs the set-up on finer and coarser grids for the observed order"));
-  followBox = new QCheckBox(QStringLiteral("Follow"), this);
+  followBox = new QCheckBox(QStringLiteral("Follow"), page);
   followBox->setToolTip(QStringLiteral("Run again whenever the set-up in the main window changes"));
   settings->addWidget(runButton);
   settings->addWidget(convergenceButton);
   settings->addWidget(followBox);
   settings->addSpacing(12);
-  exportButton = new QPushButton(QStringLiteral("Export"), this);
+  exportButton = new QPushButton(QStringLiteral("Export"), page);
   exportButton->setToolTip(
       QStringLiteral("Saves the chart on show as a picture, or the table or the series as CSV"));
   auto* exportMenu = new QMenu(exportButton);
@@ -431,13 +186,13 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   outer->addLayout(settings);
 
   auto* progressRow = new QHBoxLayout();
-  progressBar = new QProgressBar(this);
+  progressBar = new QProgressBar(page);
   progressBar->setRange(0, 1000);
   progressBar->setValue(0);
   progressBar->setTextVisible(false);
-  cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton = new QPushButton(QStringLiteral("Cancel"), page);
   cancelButton->setEnabled(false);
-  statusText = new QLabel(this);
+  statusText = new QLabel(page);
   statusText->setText(QStringLiteral("Run compares the five schemes on the main window's string."));
   progressRow->addWidget(progressBar, 1);
   progressRow->addWidget(cancelButton);
@@ -446,25 +201,17 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
 
   auto* sliderRow = new QHBoxLayout();
   sliderRow->addWidget(new QLabel(QStringLiteral("time"), this));
-  timeSlider = new QSlider(Qt::Horizontal, this);
+  timeSlider = new QSlider(Qt::Horizontal, page);
   timeSlider->setRange(0, 0);
-  timeLabel = new QLabel(QStringLiteral("t = 0"), this);
+  timeLabel = new QLabel(QStringLiteral("t = 0"), page);
   timeLabel->setMinimumWidth(110);
   sliderRow->addWidget(timeSlider, 1);
   sliderRow->addWidget(timeLabel);
   outer->addLayout(sliderRow);
 
-  auto* split = new QSplitter(Qt::Vertical, this);
+  auto* split = new QSplitter(Qt::Vertical, page);
   tabs = new QTabWidget(split);
-  const std::array<QString, kCharts> titles = {
-      QStringLiteral("Displacement"),  QStringLiteral("Error"), QStringLiteral("Energy"),
-      QStringLiteral("Amplification"), QStringLiteral("Modes"), QStringLiteral("Probe")};
-  for (std::size_t c = 0; c < views_.size(); ++c) {
-    views_[c] = new QChartView(NewChart(titles[c]), tabs);
-    views_[c]->setRenderHint(QPainter::Antialiasing);
-    views_[c]->setRubberBand(QChartView::RectangleRubberBand);
-    tabs->addTab(views_[c], titles[c]);
-  }
+  charts_ = new LabCharts(*tabs, this);
   table = new QTableWidget(0, 9, split);
   // Headers of two lines, so that every column fits beside the verdict.
   table->setHorizontalHeaderLabels(
@@ -499,10 +246,12 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   followTimer_->setSingleShot(true);
   followTimer_->setInterval(kFollowMilliseconds);
   connect(followTimer_, &QTimer::timeout, this, &LabWindow::Run);
-  drawTimer_ = new QTimer(this);
-  drawTimer_->setSingleShot(true);
-  drawTimer_->setInterval(0);
-  connect(drawTimer_, &QTimer::timeout, this, &LabWindow::DrawShownChart);
+  connect(charts_, &LabCharts::shownChartDrawn, this, [this] {
+    if (finishPending_) {
+      finishPending_ = false;
+      emit finished();
+    }
+  });
   connect(exportPngAction, &QAction::triggered, this, [this] { Exported(ExportChart(false)); });
   connect(exportSvgAction, &QAction::triggered, this, [this] { Exported(ExportChart(true)); });
   connect(exportTableAction, &QAction::triggered, this, [this] { Exported(ExportTableCsv()); });
@@ -511,64 +260,93 @@ LabWindow::LabWindow(frmTonvale& main, QWidget* parent) : QWidget(parent), main_
   connect(runButton, &QPushButton::clicked, this, &LabWindow::Run);
   connect(convergenceButton, &QPushButton::clicked, this, &LabWindow::RunConvergence);
   connect(cancelButton, &QPushButton::clicked, this, &LabWindow::Cancel);
-  connect(timeSlider, &QSlider::valueChanged, this, [this] {
-    Refresh(kDisplacement);
-    Refresh(kModes);
-  });
-  connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-    // The amplitudes are worked out only while their tab is shown.
-    if (tab == kModes || (tab >= 0 && tab < kCharts && stale_[static_cast<std::size_t>(tab)])) {
-      DrawChart(static_cast<Chart>(tab));
-    }
-  });
+  connect(timeSlider, &QSlider::valueChanged, this, &LabWindow::UpdateShown);
   for (QCheckBox* box : schemeBoxes) {
     connect(box, &QCheckBox::toggled, this, [this] { ShowResult(); });
   }
   connect(truthBox, &QCheckBox::toggled, this, [this] { ShowResult(); });
-  connect(courantBox, &QDoubleSpinBox::valueChanged, this, [this] { Refresh(kAmplification); });
-  connect(&main_, &frmTonvale::setupChanged, this, &LabWindow::FollowMain);
+  connect(courantBox, &QDoubleSpinBox::valueChanged, this, &LabWindow::UpdateShown);
+  connect(&source_, &SetupSource::setupChanged, this, &LabWindow::FollowMain);
 
-  TakeSetupFromMain(true);
+  worker_.onProgress = [this](double f) {
+    progressBar->setValue(static_cast<int>(std::lround(f * 1000.0)));
+  };
+  worker_.onBusy = [this](bool busy) { SetBusy(busy); };
+
+  TakeSetup(source_.Snapshot(), true);
   FillExplanation();
-  // Before a run only the amplification chart has something to show.
-  Refresh(kAmplification);
+  UpdateShown();
 }
 
-LabWindow::~LabWindow() { StopAndWait(); }
-
-QChart* LabWindow::ChartOf(Chart c) {
-  if (stale_[static_cast<std::size_t>(c)]) DrawChart(c);
-  return ViewChart(c);
-}
-
-QChart* LabWindow::ViewChart(Chart c) const { return views_[static_cast<std::size_t>(c)]->chart(); }
-
-void LabWindow::Refresh(Chart c) {
-  if (tabs->currentIndex() == c) {
-    DrawChart(c);
-  } else {
-    stale_[static_cast<std::size_t>(c)] = true;
-  }
+LabWindow::~LabWindow() {
+  worker_.StopAndWait();
+  worker_.onBusy = {};
+  worker_.onProgress = {};
 }
 
 void LabWindow::closeEvent(QCloseEvent* event) {
   followTimer_->stop();
-  rerunPending_ = false;
-  StopAndWait();
+  worker_.StopAndWait();
+  Forget();
   QWidget::closeEvent(event);
 }
 
-void LabWindow::StopAndWait() {
-  if (worker_.joinable()) {
-    worker_.request_stop();
-    worker_.join();
+void LabWindow::Forget() {
+  finishPending_ = false;
+  charts_->SetResult(nullptr);
+  result_.reset();
+  convergence_.reset();
+  {
+    const QSignalBlocker block(timeSlider);
+    timeSlider->setRange(0, 0);
   }
-  ++generation_;  // whatever the stopped work posted is dropped
-  SetBusy(false);
+  UpdateShown();
+  FillTable();
+  FillExplanation();
+  statusText->setText(QStringLiteral("Run compares the five schemes on the main window's string."));
+#ifdef __GLIBC__
+  // The profiles were many blocks of the heap: hand the freed pages back.
+  malloc_trim(0);
+#endif
 }
 
-void LabWindow::TakeSetupFromMain(bool defaults) {
-  const StringModel& m = main_.m;
+void LabWindow::SetZoomPercent(int percent) {
+  zoom_ = std::clamp(percent, 25, 400);
+  QFont f = designedFont_;
+  if (f.pointSizeF() > 0.0) {
+    f.setPointSizeF(designedFont_.pointSizeF() * zoom_ / 100.0);
+  } else if (f.pixelSize() > 0) {
+    f.setPixelSize(std::max(1, designedFont_.pixelSize() * zoom_ / 100));
+  }
+  setFont(f);
+  table->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).lineSpacing() + 8);
+  for (int c = 0; c < LabCharts::kCharts; ++c) {
+    QChart* chart = charts_->View(static_cast<Chart>(c)).chart();
+    QFont title = chart->titleFont();
+    title.setPointSizeF(f.pointSizeF() > 0.0 ? f.pointSizeF() : title.pointSizeF());
+    chart->setTitleFont(title);
+  }
+  if (!placed_) resize(kWidth * zoom_ / 100, kHeight * zoom_ / 100);
+}
+
+void LabWindow::PlaceOnScreen(const QScreen* screen) {
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  placed_ = true;
+  QSize size(kWidth * zoom_ / 100, kHeight * zoom_ / 100);
+  if (screen == nullptr) {
+    resize(size);
+    return;
+  }
+  // The title bar and the frame come on top of the lab's own area.
+  const QRect area = screen->availableGeometry();
+  const QSize frame(16, 48);
+  size = size.boundedTo(area.size() - frame).expandedTo(QSize(200, 150));
+  resize(size);
+  move(area.topLeft() + QPoint(std::max(0, (area.width() - size.width() - frame.width()) / 2),
+                               std::max(0, (area.height() - size.height() - frame.height()) / 2)));
+}
+
+void LabWindow::TakeSetup(const StringModel& m, bool defaults) {
   probeBox->setRange(1, std::max(1, m.NGridCells));
   if (!defaults) return;
   probeBox->setValue(std::clamp(m.MSelected, 1, std::max(1, m.NGridCells)));
@@ -592,18 +370,51 @@ void LabWindow::FollowMain() {
 }
 
 void LabWindow::Run() {
-  // The probe cell and the end time the user chose stay, unless the string
-  // has another number of cells now.
-  TakeSetupFromMain(!result_ || result_->nGridCells != main_.m.NGridCells);
-  Start(Work::Comparison);
+  if (worker_.Running()) {
+    // The running work stops first; its (cancelled) result starts this run.
+    worker_.Start({}, [this] { Run(); });
+    return;
+  }
+  // The worker reads its own copy: the main window's model goes on running.
+  auto model = std::make_shared<const StringModel>(source_.Snapshot());
+  // The probe cell the user chose stays, unless the string has another
+  // number of cells now; the end time stays the lab's own.
+  TakeSetup(*model, false);
+  if (result_ && result_->nGridCells != model->NGridCells) {
+    probeBox->setValue(std::clamp(model->MSelected, 1, std::max(1, model->NGridCells)));
+  }
+  statusText->setText(QStringLiteral("Running the five schemes…"));
+  const analysis::ComparisonOptions options = Options();
+  {
+    // The amplification chart before the result: the Courant number on this string.
+    LabCharts::Shown shown = charts_->Showing();
+    shown.courantNumber = analysis::CourantNumberOf(*model, shown.courantFactor);
+    charts_->SetShown(shown);
+  }
+  worker_.Start([this, model, options](const std::stop_token& stop,
+                                       const std::function<void(double)>& progress) {
+    auto result = std::make_shared<ComparisonResult>(
+        analysis::RunComparison(*model, options, progress, stop));
+    return [this, result] { ComparisonDone(std::move(*result)); };
+  });
 }
 
-void LabWindow::RunConvergence() { Start(Work::Convergence); }
-
-void LabWindow::Cancel() {
-  rerunPending_ = false;
-  if (worker_.joinable()) worker_.request_stop();
+void LabWindow::RunConvergence() {
+  if (worker_.Running()) return;
+  auto model = std::make_shared<const StringModel>(source_.Snapshot());
+  analysis::ConvergenceOptions options;
+  options.courantFactor = courantBox->value();
+  options.endTime = Options().endTime;
+  statusText->setText(QStringLiteral("Running the convergence grids…"));
+  worker_.Start([this, model, options](const std::stop_token& stop,
+                                       const std::function<void(double)>& progress) {
+    auto result = std::make_shared<analysis::ConvergenceResult>(
+        analysis::RunConvergence(*model, options, progress, stop));
+    return [this, result] { ConvergenceDone(std::move(*result)); };
+  });
 }
+
+void LabWindow::Cancel() { worker_.Cancel(); }
 
 void LabWindow::SetBusy(bool busy) {
   cancelButton->setEnabled(busy);
@@ -611,72 +422,11 @@ void LabWindow::SetBusy(bool busy) {
   if (!busy) progressBar->setValue(0);
 }
 
-void LabWindow::Start(Work work) {
-  if (worker_.joinable()) {
-    // The running work stops first; its (cancelled) result starts this one.
-    rerunPending_ = work == Work::Comparison;
-    worker_.request_stop();
-    return;
-  }
-  // The worker reads its own copy: the main window's model goes on running.
-  auto model = std::make_shared<const StringModel>(main_.m);
-  const uint64_t generation = ++generation_;
-  SetBusy(true);
-  statusText->setText(work == Work::Comparison ? QStringLiteral("Running the five schemes…")
-                                               : QStringLiteral("Running the convergence grids…"));
-  auto progress = [this, generation](double f) {
-    QMetaObject::invokeMethod(
-        this, [this, generation, f] { Progress(generation, f); }, Qt::QueuedConnection);
-  };
-  if (work == Work::Comparison) {
-    const analysis::ComparisonOptions options = Options();
-    worker_ = std::jthread([this, model, options, progress, generation](std::stop_token stop) {
-      YieldToTheWindow();
-      auto result = std::make_shared<ComparisonResult>(
-          analysis::RunComparison(*model, options, progress, stop));
-      QMetaObject::invokeMethod(
-          this, [this, generation, result] { ComparisonDone(generation, std::move(*result)); },
-          Qt::QueuedConnection);
-    });
-  } else {
-    analysis::ConvergenceOptions options;
-    options.courantFactor = courantBox->value();
-    options.endTime = Options().endTime;
-    worker_ = std::jthread([this, model, options, progress, generation](std::stop_token stop) {
-      YieldToTheWindow();
-      auto result = std::make_shared<analysis::ConvergenceResult>(
-          analysis::RunConvergence(*model, options, progress, stop));
-      QMetaObject::invokeMethod(
-          this, [this, generation, result] { ConvergenceDone(generation, std::move(*result)); },
-          Qt::QueuedConnection);
-    });
-  }
-}
-
-void LabWindow::Progress(uint64_t generation, double fraction) {
-  if (generation != generation_) return;
-  progressBar->setValue(static_cast<int>(std::lround(fraction * 1000.0)));
-}
-
-bool LabWindow::TakeFinishedWork(uint64_t generation) {
-  // Work that was stopped and waited for posts a result nobody wants.
-  if (generation != generation_) return false;
-  if (worker_.joinable()) worker_.join();  // it has nothing left to do but return
-  SetBusy(false);
-  if (rerunPending_) {
-    rerunPending_ = false;
-    Run();
-    return false;
-  }
-  return true;
-}
-
-void LabWindow::ComparisonDone(uint64_t generation, ComparisonResult result) {
-  if (!TakeFinishedWork(generation)) return;
+void LabWindow::ComparisonDone(ComparisonResult result) {
   if (!result.refused.empty()) {
     statusText->setText(QStringLiteral("Not run: ") + Text(result.refused));
   } else if (result.cancelled) {
-    statusText->setText(QStringLiteral("Cancelled; the charts show the runs up to then."));
+    statusText->setText(Text(analysis::CancelledNote(result)));
   } else {
     statusText->setText(QStringLiteral("%1 cells to t = %2, errors against the %3 solution")
                             .arg(result.nGridCells)
@@ -684,20 +434,21 @@ void LabWindow::ComparisonDone(uint64_t generation, ComparisonResult result) {
                             .arg(QString::fromLatin1(analysis::TruthLabel(result.truthKind))));
   }
   if (result.refused.empty()) {
+    // The old result goes before the new one is shown.
+    charts_->SetResult(nullptr);
     result_ = std::move(result);
     convergence_.reset();
-    const std::vector<Sample>* times = Timeline(*result_);
+    const std::vector<Sample>& times = analysis::Timeline(*result_);
     const QSignalBlocker block(timeSlider);
-    timeSlider->setRange(0, std::max<int>(0, static_cast<int>(times->size()) - 1));
+    timeSlider->setRange(0, std::max<int>(0, static_cast<int>(times.size()) - 1));
     timeSlider->setValue(0);
   }
-  // Told once the last chart is drawn.
+  // Told once the chart on show is drawn.
   finishPending_ = true;
   ShowResult();
 }
 
-void LabWindow::ConvergenceDone(uint64_t generation, analysis::ConvergenceResult result) {
-  if (!TakeFinishedWork(generation)) return;
+void LabWindow::ConvergenceDone(analysis::ConvergenceResult result) {
   if (!result.refused.empty()) {
     statusText->setText(QStringLiteral("Convergence not run: ") + Text(result.refused));
   } else if (result.cancelled) {
@@ -716,47 +467,24 @@ void LabWindow::ConvergenceDone(uint64_t generation, analysis::ConvergenceResult
 void LabWindow::ShowResult() {
   FillExplanation();
   FillTable();
-  // Only the chart on show is drawn, in a turn of the event loop of its
-  // own; the others when their tab is shown (or their chart is asked for),
-  // so that a result never holds up the window for long.
-  stale_.fill(true);
-  drawTimer_->start();
+  UpdateShown();
+  charts_->SetResult(result_ ? &*result_ : nullptr);
 }
 
-void LabWindow::DrawShownChart() {
-  const int shown = tabs->currentIndex();
-  if (shown >= 0 && shown < kCharts && stale_[static_cast<std::size_t>(shown)]) {
-    DrawChart(static_cast<Chart>(shown));
+void LabWindow::UpdateShown() {
+  LabCharts::Shown shown;
+  for (std::size_t s = 0; s < 5; ++s) shown.schemes[s] = schemeBoxes[s]->isChecked();
+  shown.truth = truthBox->isChecked();
+  shown.sample = static_cast<std::size_t>(std::max(0, timeSlider->value()));
+  shown.courantFactor = courantBox->value();
+  // The set-up is copied only when the factor changed since it was last asked.
+  if (shown.courantFactor != charts_->Showing().courantFactor) {
+    shown.courantNumber = analysis::CourantNumberOf(source_.Snapshot(), shown.courantFactor);
+  } else {
+    shown.courantNumber = charts_->Showing().courantNumber;
   }
-  if (finishPending_) {
-    finishPending_ = false;
-    emit finished();
-  }
-}
-
-void LabWindow::DrawChart(Chart c) {
-  stale_[static_cast<std::size_t>(c)] = false;
-  switch (c) {
-    case kDisplacement:
-      DrawDisplacementChart();
-      break;
-    case kModes:
-      DrawModesChart();
-      break;
-    case kAmplification:
-      DrawAmplification();
-      break;
-    case kError:
-    case kEnergy:
-    case kProbe:
-      DrawTimeChart(c);
-      break;
-    case kCharts:
-      break;
-  }
-  // The chart lays itself out now rather than in the next turn, so that it
-  // is painted once, laid out, instead of once before and once after.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  charts_->SetShown(shown);
+  timeLabel->setText(QStringLiteral("t = ") + Fixed(charts_->SampleTime(), "#0.0####"));
 }
 
 void LabWindow::FillExplanation() {
@@ -770,7 +498,16 @@ void LabWindow::FillExplanation() {
   // What the run found first; the note on the truth after it.
   if (result_) {
     for (int32_t s = 1; s <= 5; ++s)
-      text += QStringLiteral("\n") + Text(SchemeSentence(*result_, s));
+      text += QStringLiteral("\n") + Text(analysis::SchemeSentence(*result_, s));
+    const std::string cancelled = analysis::CancelledNote(*result_);
+    if (!cancelled.empty()) text += QStringLiteral("\n") + Text(cancelled);
+    if (result_->snapshotStride > 1) {
+      text += QStringLiteral(
+                  "\nThe run is long: the charts and the table show every %1th snapshot (and "
+                  "the end of the first period and of the run), so the error at the end is the "
+                  "error at the run's last time, and the largest error is that of the times shown.")
+                  .arg(result_->snapshotStride);
+    }
     text += QStringLiteral("\n") + QString::fromLatin1(analysis::TruthNote(result_->truthKind));
   }
   explanation->setText(text);
@@ -780,38 +517,29 @@ void LabWindow::FillTable() {
   table->setSortingEnabled(false);
   table->setRowCount(0);
   if (!result_) return;
-  for (const SchemeRun& run : result_->runs) {
-    if (!run.Ran()) continue;
+  const analysis::ConvergenceResult* convergence = convergence_ ? &*convergence_ : nullptr;
+  for (const analysis::SchemeVerdict& v : analysis::Verdicts(*result_, convergence)) {
+    const SchemeRun& run = result_->runs[static_cast<std::size_t>(v.scheme - 1)];
     const int row = table->rowCount();
     table->insertRow(row);
-    double growth = 1.0;
-    const bool stable = RunVerdict(run, growth);
-    QString verdict = stable
-                          ? QStringLiteral("stable")
-                          : QStringLiteral("unstable, x%1 per step").arg(Fixed(growth, "0.0000"));
-    if (RunBlewUp(run))
-      verdict += QStringLiteral(", blew up at t = ") + Fixed(run.stopTime, "0.0###");
-    if (run.end == RunEnd::Cancelled) verdict += QStringLiteral(", cancelled");
-    const Sample& last = run.samples.back();
-    const double onePeriod = run.periods.empty() ? NAN : run.periods[0].error.max;
-    double order = NAN;
-    if (convergence_) {
-      const auto& orders = convergence_->schemes[static_cast<std::size_t>(run.scheme - 1)].orderMax;
-      if (!orders.empty()) order = orders.back();
-    }
+    const QString verdict = Text(analysis::VerdictText(v));
+    const double growth = v.growthPerStep;
+    const bool stable = v.stable;
+    const double onePeriod = v.errorAfterOnePeriod;
+    const double order = v.order;
     auto* name = new NumberItem(SchemeName(run.scheme), run.scheme);
     name->setForeground(LabColour(run.scheme));
     name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->setItem(row, 0, name);
     table->setItem(row, 1, new NumberItem(Sci(run.dt), run.dt));
     table->setItem(row, 2, new NumberItem(Fixed(run.courantNumber, "0.0000"), run.courantNumber));
-    auto* v = new NumberItem(verdict, stable ? 1.0 : growth);
-    v->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table->setItem(row, 3, v);
+    auto* verdictItem = new NumberItem(verdict, stable ? 1.0 : growth);
+    verdictItem->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->setItem(row, 3, verdictItem);
     table->setItem(row, 4,
                    new NumberItem(Sci(onePeriod), std::isfinite(onePeriod) ? onePeriod : INFINITY));
-    table->setItem(row, 5, new NumberItem(Sci(last.error.max), last.error.max));
-    table->setItem(row, 6, new NumberItem(Sci(last.energy.drift), last.energy.drift));
+    table->setItem(row, 5, new NumberItem(Sci(v.errorAtEnd), v.errorAtEnd));
+    table->setItem(row, 6, new NumberItem(Sci(v.energyDriftAtEnd), v.energyDriftAtEnd));
     table->setItem(
         row, 7,
         new NumberItem(std::isfinite(order) ? Fixed(order, "#0.00") : QStringLiteral("-"),
@@ -837,203 +565,22 @@ QString LabWindow::TableText() const {
   return text;
 }
 
-void LabWindow::DrawTimeChart(Chart which) {
-  QChart* chart = ViewChart(which);
-  if (!result_) {
-    ClearChart(chart);
-    return;
-  }
-  const ComparisonResult& r = *result_;
-  const bool log = which == kError;
-  auto value = [which](const Sample& s) {
-    return which == kError ? s.error.max : which == kEnergy ? s.energy.drift : s.probeY;
-  };
-  // The start has no error and cannot go on a log scale.
-  auto drawable = [log](double v) { return Drawable(v) && (!log || v > kLogFloor); };
-  std::vector<Curve> curves;
-  Range range;
-  if (which != kError && truthBox->isChecked() && !r.truth.empty()) {
-    Curve truth{QString::fromLatin1(analysis::TruthLabel(r.truthKind)), LabColour(0)};
-    truth.style = Qt::DashLine;
-    for (const Sample& s : r.truth) {
-      Widen(range, value(s));
-      if (drawable(value(s))) truth.points.append({s.time, value(s)});
-    }
-    curves.push_back(std::move(truth));
-  }
-  for (const SchemeRun& run : r.runs) {
-    if (!run.Ran() || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked()) continue;
-    Curve line{SchemeName(run.scheme), LabColour(run.scheme)};
-    for (const Sample& s : run.samples) {
-      // A run that blew up would squash every other curve to a flat line:
-      // the axes are fitted to the truth and the runs that were not stopped.
-      if (!RunBlewUp(run)) Widen(range, value(s));
-      if (drawable(value(s))) line.points.append({s.time, value(s)});
-    }
-    const bool marked = RunBlewUp(run) && !line.points.isEmpty();
-    const QPointF stop = marked ? line.points.back() : QPointF();
-    curves.push_back(std::move(line));
-    if (marked) curves.push_back(StopMarker(run.scheme, stop));
-  }
-  const QString time = QStringLiteral("time");
-  switch (which) {
-    case kError:
-      Build(chart, curves, time, QStringLiteral("error / largest |Y(0)|"), true);
-      break;
-    case kEnergy:
-      Build(chart, curves, time, QStringLiteral("energy drift E(t)/E(0) - 1"), false, range);
-      break;
-    default:
-      Build(chart, curves, time, QStringLiteral("Y at cell %1").arg(r.probeCell), false, range);
-      break;
-  }
-}
-
-double LabWindow::SliderTime(std::size_t& k) const {
-  k = static_cast<std::size_t>(std::max(0, timeSlider->value()));
-  const std::vector<Sample>* times = Timeline(*result_);
-  return k < times->size() ? (*times)[k].time : 0.0;
-}
-
-void LabWindow::DrawDisplacementChart() {
-  QChart* shape = ViewChart(kDisplacement);
-  if (!result_) {
-    ClearChart(shape);
-    return;
-  }
-  const ComparisonResult& r = *result_;
-  std::size_t k = 0;
-  const double t = SliderTime(k);
-  timeLabel->setText(QStringLiteral("t = ") + Fixed(t, "#0.0####"));
-  QString title = QStringLiteral("Displacement at t = %1").arg(Fixed(t, "#0.0###"));
-  std::vector<Curve> curves;
-  // As on the time charts, a run that blows up would squash every other
-  // curve flat: y is fitted to the truth and the runs that were not stopped.
-  Range range;
-  auto fit = [&range](const QList<QPointF>& points) {
-    for (const QPointF& p : points) Widen(range, p.y());
-  };
-  if (truthBox->isChecked() && k < r.truth.size() && !r.truth[k].y.empty()) {
-    Curve truth{QString::fromLatin1(analysis::TruthLabel(r.truthKind)), LabColour(0),
-                ProfilePoints(r.truth[k].y)};
-    truth.style = Qt::DashLine;
-    fit(truth.points);
-    curves.push_back(std::move(truth));
-  }
-  for (const SchemeRun& run : r.runs) {
-    if (!run.Ran() || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked()) continue;
-    if (k >= run.samples.size()) {  // stopped before this time
-      title += QStringLiteral("; scheme %1 stopped at t = %2")
-                   .arg(run.scheme)
-                   .arg(Fixed(run.stopTime, "#0.0###"));
-      continue;
-    }
-    curves.push_back(
-        {SchemeName(run.scheme), LabColour(run.scheme), ProfilePoints(run.samples[k].y)});
-    if (!RunBlewUp(run)) fit(curves.back().points);
-  }
-  shape->setTitle(title);
-  Build(shape, curves, QStringLiteral("cell"), QStringLiteral("displacement Y"), false, range);
-}
-
-void LabWindow::DrawModesChart() {
-  QChart* modes = ViewChart(kModes);
-  if (!result_) {
-    ClearChart(modes);
-    return;
-  }
-  const ComparisonResult& r = *result_;
-  std::size_t k = 0;
-  const double t = SliderTime(k);
-  // The amplitudes cost N^2 per profile: worked out only while their tab is shown.
-  const bool modesFit = r.nGridCells <= kModesCellsMax;
-  const bool withModes = modesFit && tabs->currentIndex() == kModes;
-  modes->setTitle(
-      modesFit
-          ? QStringLiteral("Mode amplitudes at t = %1").arg(Fixed(t, "#0.0###"))
-          : QStringLiteral("Mode amplitudes are shown for up to %1 cells").arg(kModesCellsMax));
-  std::vector<Curve> curves;
-  auto add = [&](const Sample& s, const QString& name, const QColor& colour, Qt::PenStyle style) {
-    const std::vector<double> a = analysis::SineModeAmplitudes(s.y);
-    Curve c{name, colour};
-    c.style = style;
-    for (std::size_t j = 0; j < a.size(); ++j) {
-      const double v = std::fabs(a[j]);
-      if (Drawable(v) && v > kLogFloor) c.points.append({static_cast<double>(j + 1), v});
-    }
-    curves.push_back(std::move(c));
-  };
-  if (withModes) {
-    if (truthBox->isChecked() && k < r.truth.size() && !r.truth[k].y.empty()) {
-      add(r.truth[k], QString::fromLatin1(analysis::TruthLabel(r.truthKind)), LabColour(0),
-          Qt::DashLine);
-    }
-    for (const SchemeRun& run : r.runs) {
-      if (!run.Ran() || !schemeBoxes[static_cast<std::size_t>(run.scheme - 1)]->isChecked() ||
-          k >= run.samples.size()) {
-        continue;
-      }
-      add(run.samples[k], SchemeName(run.scheme), LabColour(run.scheme), Qt::SolidLine);
-    }
-  }
-  Build(modes, curves, QStringLiteral("mode number m"), QStringLiteral("|amplitude|"), true);
-}
-
-void LabWindow::DrawAmplification() {
-  QChart* chart = ViewChart(kAmplification);
-  // The Courant number each scheme stepped with, or, before a run, the one
-  // the chosen factor gives on the main window's string.
-  const double fallback = analysis::CourantNumberOf(main_.m, courantBox->value());
-  double largest = 1.0;
-  std::vector<Curve> curves;
-  for (int32_t s = 1; s <= 5; ++s) {
-    if (!schemeBoxes[static_cast<std::size_t>(s - 1)]->isChecked()) continue;
-    double nu = fallback;
-    if (result_ && result_->runs[static_cast<std::size_t>(s - 1)].Ran() &&
-        result_->courantFactor == courantBox->value()) {
-      nu = result_->runs[static_cast<std::size_t>(s - 1)].courantNumber;
-    }
-    const analysis::AmplificationTable t = analysis::Amplification(s, nu, 128);
-    Curve g{SchemeName(s), LabColour(s)};
-    // One legend entry per scheme: the dotted line is told apart in the title.
-    Curve phase{QStringLiteral("phase speed %1").arg(s), LabColour(s)};
-    phase.style = Qt::DotLine;
-    phase.inLegend = false;
-    for (const analysis::AmplificationRow& row : t.rows) {
-      if (Drawable(row.spectralRadius)) g.points.append({row.kh, row.spectralRadius});
-      if (Drawable(row.phaseSpeed)) phase.points.append({row.kh, row.phaseSpeed});
-      if (Drawable(row.spectralRadius)) largest = std::max(largest, row.spectralRadius);
-    }
-    curves.push_back(std::move(g));
-    curves.push_back(std::move(phase));
-  }
-  Curve unit{QStringLiteral("|G| = 1"), Qt::gray, {{0.0, 1.0}, {std::numbers::pi, 1.0}}};
-  unit.style = Qt::DashLine;
-  unit.width = 1.0;
-  curves.push_back(std::move(unit));
-  chart->setTitle(QStringLiteral("Amplification |G| (solid) and phase-speed ratio (dotted) at "
-                                 "Courant number %1")
-                      .arg(Fixed(fallback, "0.000")));
-  Build(chart, curves, QStringLiteral("k h (radians per cell)"), QStringLiteral("|G|; phase speed"),
-        false, std::pair{0.0, std::min(largest, 3.0)});
-}
-
 std::string LabWindow::ExportChart(bool svg) {
-  const auto c = static_cast<std::size_t>(std::clamp(tabs->currentIndex(), 0, kCharts - 1));
-  Platform& platform = main_.platform;
+  const Chart c = charts_->Current();
+  Platform& platform = platform_;
   const std::optional<std::filesystem::path> path =
       svg ? ChooseFileToSave(platform, "SVG Image (*.svg)|*.svg", "Export Chart as SVG", ".svg")
           : ChooseFileToSave(platform, "PNG Image (*.png)|*.png", "Export Chart as PNG", ".png");
   if (!path) return {};
   // A chart still waiting for its turn is drawn now: the file holds the result.
-  ChartOf(static_cast<Chart>(c));
-  QChartView& view = *views_[c];
+  ChartOf(c);
+  QChartView& view = charts_->View(c);
   const QByteArray bytes = svg ? ChartSvg(view, view.chart()->title()) : ChartPng(view);
   return ReportSave(platform, SaveBytes(*path, bytes), "Chart saved to " + path->string());
 }
 
 std::string LabWindow::ExportTableCsv() {
-  Platform& platform = main_.platform;
+  Platform& platform = platform_;
   if (!result_) {
     platform.ShowMessage(kNoResultToExport);
     return {};
@@ -1042,13 +589,13 @@ std::string LabWindow::ExportTableCsv() {
       ChooseFileToSave(platform, kCsvFileFilter, "Export Table as CSV", ".csv");
   if (!path) return {};
   const SaveResult saved = SaveTextFile(*path, [this](TextSink& sink) {
-    return WriteLabTableCsv(*result_, convergence_ ? &*convergence_ : nullptr, sink);
+    return analysis::WriteLabTableCsv(*result_, convergence_ ? &*convergence_ : nullptr, sink);
   });
   return ReportSave(platform, saved, "Table saved to " + path->string());
 }
 
 std::string LabWindow::ExportSeriesCsv() {
-  Platform& platform = main_.platform;
+  Platform& platform = platform_;
   if (!result_) {
     platform.ShowMessage(kNoResultToExport);
     return {};
@@ -1056,27 +603,13 @@ std::string LabWindow::ExportSeriesCsv() {
   const std::optional<std::filesystem::path> path =
       ChooseFileToSave(platform, kCsvFileFilter, "Export Series as CSV", ".csv");
   if (!path) return {};
-  const SaveResult saved =
-      SaveTextFile(*path, [this](TextSink& sink) { return WriteLabSeriesCsv(*result_, sink); });
+  const SaveResult saved = SaveTextFile(
+      *path, [this](TextSink& sink) { return analysis::WriteLabSeriesCsv(*result_, sink); });
   return ReportSave(platform, saved, "Series saved to " + path->string());
 }
 
 void LabWindow::Exported(const std::string& text) {
   if (!text.empty()) statusText->setText(Text(text));
-}
-
-LabWindow& OpenSchemeLab(frmTonvale& main) {
-  LabWindow* lab = main.findChild<LabWindow*>(QString(), Qt::FindDirectChildrenOnly);
-  if (lab == nullptr) {
-    lab = new LabWindow(main, &main);
-    lab->setWindowFlag(Qt::Window);
-    // A first comparison straight away, so that the charts are not empty.
-    lab->Run();
-  }
-  lab->show();
-  lab->raise();
-  lab->activateWindow();
-  return *lab;
 }
 
 }  // namespace tonvale

@@ -1,27 +1,30 @@
 #pragma once
-// The scheme lab: the main window's set-up run under the five difference
-// schemes side by side, with the exact solution (or the reference) as the
-// yardstick. The comparison runs on a copy of the main window's model in a
-// thread of its own; the window stays responsive, shows the progress and can
-// cancel, and takes the result back as a value.
+// The scheme lab: a set-up run under the five difference schemes side by
+// side, with the exact solution (or the reference) as the yardstick. The
+// screen: its controls and their wiring. The set-up comes from a source (the
+// main window); the work runs on a copy of it in the worker's thread, the
+// window stays responsive, shows the progress and can cancel, and takes the
+// result back as a value. The charts draw it; the comparison's report tells
+// the table, the sentences and the exports.
+//
+// The end time is the lab's own: it is taken from the source when the lab
+// is made, and only the user changes it. A closed lab gives back the memory
+// of its results.
 
 #include <QWidget>
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "analysis/comparison.h"
 #include "analysis/convergence.h"
+#include "ui/lab_charts.h"
+#include "ui/lab_worker.h"
 
 class QAction;
 class QCheckBox;
 class QChart;
-class QChartView;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
@@ -35,31 +38,37 @@ class QTimer;
 
 namespace tonvale {
 
-class frmTonvale;
-
-// The colour every chart and the table give a scheme (1..5), and the truth (0).
-QColor LabColour(int32_t scheme);
-
-// The sentence the lab shows for a scheme: what it does to a wave, from what
-// the run measured (its verdict, its energy drift, its phase speed).
-std::string SchemeSentence(const analysis::ComparisonResult& r, int32_t scheme);
+class Platform;
+class SetupSource;
 
 class LabWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit LabWindow(frmTonvale& main, QWidget* parent = nullptr);
+  // The size the lab opens at, at 100 %.
+  static constexpr int kWidth = 1100;
+  static constexpr int kHeight = 900;
+
+  LabWindow(SetupSource& source, Platform& platform, QWidget* parent = nullptr);
   ~LabWindow() override;
 
-  // Runs the comparison again on the main window's present set-up.
+  // Runs the comparison again on the source's present set-up.
   void Run();
   // Asks the running work to stop; its result comes back marked cancelled.
   void Cancel();
   // Runs the observed orders of accuracy for the Order column.
   void RunConvergence();
 
-  bool Running() const { return worker_.joinable(); }
+  bool Running() const { return worker_.Running(); }
   const std::optional<analysis::ComparisonResult>& Result() const { return result_; }
+
+  // Scales the lab's text (and its size when it has not been shown yet)
+  // with the main window's zoom, in percent.
+  void SetZoomPercent(int percent);
+  int ZoomPercent() const { return zoom_; }
+  // Sizes the lab at its size for the zoom, within the available area of
+  // `screen` (the primary screen when null), and places it there.
+  void PlaceOnScreen(const QScreen* screen);
 
   // Controls, for the tests and the desktop.
   std::array<QCheckBox*, 5> schemeBoxes{};
@@ -86,9 +95,10 @@ class LabWindow : public QWidget {
   QTabWidget* tabs = nullptr;
   QTableWidget* table = nullptr;
 
-  enum Chart { kDisplacement, kError, kEnergy, kAmplification, kModes, kProbe, kCharts };
+  using Chart = LabCharts::Chart;
+  using enum LabCharts::Chart;
   // The chart, brought up to date first when it waits to be drawn.
-  QChart* ChartOf(Chart c);
+  QChart* ChartOf(Chart c) { return charts_->ChartOf(c); }
 
   // The exports: each asks for a file through the platform's file dialog,
   // writes it through the safe save, reports a failure in the platform's
@@ -110,58 +120,36 @@ class LabWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  enum class Work { Comparison, Convergence };
-  void Start(Work work);
-  void StopAndWait();
-  void Progress(uint64_t generation, double fraction);
-  // A finished comparison or convergence run posted back: false when it is
-  // stale or a run asked for meanwhile has started instead.
-  bool TakeFinishedWork(uint64_t generation);
-  void ComparisonDone(uint64_t generation, analysis::ComparisonResult result);
-  void ConvergenceDone(uint64_t generation, analysis::ConvergenceResult result);
   void SetBusy(bool busy);
-  // The probe cell's range; with `defaults`, also the probe and end time
-  // the main window's string starts with.
-  void TakeSetupFromMain(bool defaults);
+  // The probe cell's range from the set-up; with `defaults`, also the probe
+  // and end time its string starts with.
+  void TakeSetup(const StringModel& m, bool defaults);
   analysis::ComparisonOptions Options() const;
+  void ComparisonDone(analysis::ComparisonResult result);
+  void ConvergenceDone(analysis::ConvergenceResult result);
+  // Drops the results and gives their memory back.
+  void Forget();
 
   void ShowResult();
   void FillTable();
   void FillExplanation();
-  // The chart of a view as it stands.
-  QChart* ViewChart(Chart c) const;
-  // Draws the chart when it is on show, or marks it to be drawn when it is.
-  void Refresh(Chart c);
-  void DrawShownChart();
-  void DrawChart(Chart c);
-  void DrawTimeChart(Chart which);  // error, energy, probe
-  void DrawDisplacementChart();
-  void DrawModesChart();
-  void DrawAmplification();
-  // The time the slider stands at, and its sample number `k`.
-  double SliderTime(std::size_t& k) const;
+  // What the charts show: the boxes, the slider, the Courant factor.
+  void UpdateShown();
   // Shows an export's result in the status text.
   void Exported(const std::string& text);
   void FollowMain();
 
-  frmTonvale& main_;
-  std::array<QChartView*, kCharts> views_{};
+  SetupSource& source_;
+  Platform& platform_;
+  LabCharts* charts_ = nullptr;
+  LabWorker worker_;
   QTimer* followTimer_ = nullptr;
-  // Draws the chart on show after a result, in a turn of the event loop of
-  // its own; the charts not on show wait until they are.
-  QTimer* drawTimer_ = nullptr;
-  std::array<bool, kCharts> stale_{};
   bool finishPending_ = false;
+  int zoom_ = 100;
+  bool placed_ = false;
+  QFont designedFont_;
   std::optional<analysis::ComparisonResult> result_;
   std::optional<analysis::ConvergenceResult> convergence_;
-  std::jthread worker_;
-  // Results and progress of work that was replaced are dropped.
-  uint64_t generation_ = 0;
-  bool rerunPending_ = false;
 };
-
-// Opens the lab beside the main window and runs it, or brings the open one
-// forward.
-LabWindow& OpenSchemeLab(frmTonvale& main);
 
 }  // namespace tonvale

@@ -22,8 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/comparison_report.h"
 #include "support/file_contents.h"
 #include "support/temp_folder.h"
+#include "ui/form_setup_source.h"
 #include "ui/frm_tonvale.h"
 #include "ui/lab_window.h"
 #include "ui/qt_app.h"
@@ -83,7 +85,8 @@ class LabExportTest : public test::WidgetTest {
 
   test::ScriptedPlatform platform;
   frmTonvale window{platform};
-  LabWindow lab{window};
+  FormSetupSource source{window};
+  LabWindow lab{source, platform};
   test::TempFolder folder{"lab-exports"};
 };
 
@@ -91,7 +94,7 @@ TEST_F(LabExportTest, ChartsArePicturesOfTheViewAndTablesHoldTheAnalysisNumbers)
   const analysis::ComparisonResult& r = *lab.Result();
   const SchemeRun& one = r.runs[0];
   const SchemeRun& two = r.runs[1];
-  ASSERT_TRUE(RunBlewUp(one));
+  ASSERT_TRUE(analysis::RunBlewUp(one));
 
   // PNG: the error chart at the size of its view; a name without a suffix gets ".png".
   lab.tabs->setCurrentIndex(LabWindow::kError);
@@ -124,7 +127,7 @@ TEST_F(LabExportTest, ChartsArePicturesOfTheViewAndTablesHoldTheAnalysisNumbers)
   Export(lab.exportTableAction, folder / "table.csv");
   const auto table = Rows(folder / "table.csv");
   ASSERT_EQ(table.size(), 6u);
-  EXPECT_EQ(table[0], Split(std::string(kLabTableHeader), ','));
+  EXPECT_EQ(table[0], Split(std::string(analysis::kLabTableHeader), ','));
   EXPECT_EQ(table[1][0], "1");
   EXPECT_EQ(table[1][3], "unstable");
   EXPECT_EQ(Number(table[1][5]), one.stopTime);

@@ -12,7 +12,9 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -27,9 +29,11 @@
 #include <filesystem>
 
 #include "analysis/comparison.h"
+#include "analysis/comparison_report.h"
 #include "model/numbers.h"
 #include "ui/desktop_window.h"
 #include "ui/field_text.h"
+#include "ui/form_setup_source.h"
 #include "ui/frm_tonvale.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
@@ -69,10 +73,11 @@ class LabTest : public test::WidgetTest {
 
   test::ScriptedPlatform platform;
   frmTonvale window{platform};
+  FormSetupSource source{window};
 };
 
 TEST_F(LabTest, StartUpStringShowsSchemeOneUnstableAndTheOthersStable) {
-  LabWindow lab(window);
+  LabWindow lab(source, platform);
   EXPECT_EQ(lab.table->rowCount(), 0);
   EXPECT_DOUBLE_EQ(lab.courantBox->value(), 0.5);
   EXPECT_EQ(lab.probeBox->value(), window.m.MSelected);
@@ -100,7 +105,7 @@ TEST_F(LabTest, StartUpStringShowsSchemeOneUnstableAndTheOthersStable) {
 }
 
 TEST_F(LabTest, ErrorChartOfSchemeTwoHoldsTheAnalysisValues) {
-  LabWindow lab(window);
+  LabWindow lab(source, platform);
   RunAndWait(lab);
   analysis::ComparisonOptions options;
   options.probeCell = window.m.MSelected;
@@ -127,7 +132,7 @@ TEST_F(LabTest, BlownUpRunsAndOddGridsDrawOnlyFiniteNumbers) {
   for (const Case c : {Case{1, 0.5}, Case{101, 1.2}, Case{51, 1.5}}) {
     SCOPED_TRACE(testing::Message() << c.cells << " cells at " << c.courant);
     SetCells(c.cells);
-    LabWindow lab(window);
+    LabWindow lab(source, platform);
     lab.courantBox->setValue(c.courant);
     RunAndWait(lab);
     for (int chart = 0; chart < LabWindow::kCharts; ++chart) {
@@ -148,7 +153,7 @@ TEST_F(LabTest, ClosingDuringARunCancelsItAndLeavesNoThread) {
   SetCells(5001);
   const std::size_t before = ThreadCount();
   {
-    LabWindow lab(window);
+    LabWindow lab(source, platform);
     lab.show();
     lab.Run();
     ASSERT_TRUE(lab.Running());
@@ -163,7 +168,7 @@ TEST_F(LabTest, ClosingDuringARunCancelsItAndLeavesNoThread) {
 }
 
 TEST_F(LabTest, FollowRerunsTheLabWhenTheMainWindowSelects) {
-  LabWindow lab(window);
+  LabWindow lab(source, platform);
   RunAndWait(lab);
   const double before = lab.Result()->scale;
 
@@ -180,6 +185,103 @@ TEST_F(LabTest, FollowRerunsTheLabWhenTheMainWindowSelects) {
   ASSERT_TRUE(lab.Result().has_value());
   EXPECT_NE(lab.Result()->scale, before);
   EXPECT_DOUBLE_EQ(lab.Result()->scale, analysis::RunComparison(window.m, {}).scale);
+}
+
+// The end time is the lab's: taken from the main window when the lab is
+// made, kept through Follow's runs even when the string changes, and the
+// main window's own end time does not reach it.
+TEST_F(LabTest, TheEndTimeIsTheLabsOwnThroughFollow) {
+  SetCells(21);
+  LabWindow lab(source, platform);
+  EXPECT_EQ(lab.endTimeBox->text().toStdString(), FormatNumber(window.m.TEnd, "#0.0####"));
+  lab.endTimeBox->setText("2.5");
+  lab.followBox->setChecked(true);
+  QSignalSpy done(&lab, &LabWindow::finished);
+  SetCells(31);  // a new grid size, and with it a new end time in the main window
+  SetText(window.txtDisplacement, "0.7");
+  window.cmdSelect_Click();
+  ASSERT_TRUE(done.wait(120000));
+  ASSERT_TRUE(lab.Result().has_value());
+  EXPECT_EQ(lab.Result()->nGridCells, 31);
+  EXPECT_EQ(lab.endTimeBox->text(), "2.5");
+  EXPECT_DOUBLE_EQ(lab.Result()->endTime, 2.5);
+  // Another Run keeps it too.
+  RunAndWait(lab);
+  EXPECT_DOUBLE_EQ(lab.Result()->endTime, 2.5);
+}
+
+// The lab's copy of the set-up leaves the window's stored snapshots out
+// (they can be a hundred megabytes) and the window's store as it was; a
+// comparison of the copy is the comparison of the window's model.
+TEST_F(LabTest, TheSetUpIsCopiedWithoutTheStoredSnapshots) {
+  window.cmdBegin_Click();
+  for (int i = 0; i < 20; ++i) window.tmrMetronome_Timer();
+  ASSERT_GT(window.m.NStoredStates, 1);
+  const int stored = window.m.StoredY.size();
+  const StringModel copy = source.Snapshot();
+  EXPECT_LE(copy.StoredY.size(), 1);
+  EXPECT_EQ(copy.NStoredStates, 0);
+  EXPECT_EQ(window.m.StoredY.size(), stored);
+  for (int32_t i = 0; i <= window.m.NGridCells + 1; ++i) ASSERT_EQ(copy.Y[i], window.m.Y[i]);
+  const analysis::ComparisonResult a = analysis::RunComparison(copy, {});
+  const analysis::ComparisonResult b = analysis::RunComparison(window.m, {});
+  for (std::size_t s = 0; s < 5; ++s) {
+    ASSERT_EQ(a.runs[s].samples.size(), b.runs[s].samples.size());
+    EXPECT_EQ(a.runs[s].samples.back().y, b.runs[s].samples.back().y);
+  }
+}
+
+// A closed lab lets go of its results (and their memory); opened again it
+// runs afresh.
+TEST_F(LabTest, ClosingTheLabDropsItsResults) {
+  LabWindow lab(source, platform);
+  lab.show();
+  RunAndWait(lab);
+  ASSERT_GT(lab.table->rowCount(), 0);
+  lab.close();
+  EXPECT_FALSE(lab.Result().has_value());
+  EXPECT_EQ(lab.table->rowCount(), 0);
+  EXPECT_EQ(lab.timeSlider->maximum(), 0);
+  for (int chart = 0; chart < LabWindow::kCharts; ++chart) {
+    if (chart == LabWindow::kAmplification) continue;
+    for (QAbstractSeries* s : lab.ChartOf(static_cast<LabWindow::Chart>(chart))->series()) {
+      EXPECT_EQ(static_cast<QXYSeries*>(s)->count(), 0) << chart;
+    }
+  }
+}
+
+// Cancelled partway: the table and the charts hold only the schemes that
+// finished, and the lab says the rest was cancelled.
+TEST_F(LabTest, AfterCancelOnlyWhatFinishedIsShown) {
+  SetCells(2001);
+  LabWindow lab(source, platform);
+  lab.show();
+  QSignalSpy done(&lab, &LabWindow::finished);
+  lab.Run();
+  // Cancel once the work is well under way.
+  for (int i = 0; i < 6000 && lab.progressBar->value() < 300; ++i) QTest::qWait(10);
+  lab.Cancel();
+  ASSERT_TRUE(done.wait(120000));
+  ASSERT_TRUE(lab.Result().has_value());
+  const analysis::ComparisonResult& r = *lab.Result();
+  ASSERT_TRUE(r.cancelled);
+  const std::vector<int32_t> cancelled = analysis::CancelledSchemes(r);
+  ASSERT_FALSE(cancelled.empty());
+  EXPECT_EQ(lab.table->rowCount(), 5 - static_cast<int>(cancelled.size()));
+  for (int row = 0; row < lab.table->rowCount(); ++row) {
+    const QString verdict = lab.table->item(row, 3)->text();
+    EXPECT_FALSE(verdict.contains("cancelled")) << verdict.toStdString();
+    // No error of 0 stands in for one that was never worked out.
+    EXPECT_NE(lab.table->item(row, 5)->text(), "0.000e+00");
+  }
+  EXPECT_TRUE(lab.statusText->text().startsWith("Cancelled: "))
+      << lab.statusText->text().toStdString();
+  for (int32_t s : cancelled) {
+    const QString name = QStringLiteral("scheme %1").arg(s);
+    EXPECT_EQ(Series(lab, LabWindow::kEnergy, name), nullptr) << s;
+    EXPECT_TRUE(lab.explanation->text().contains(
+        QStringLiteral("Scheme %1 was cancelled before it finished.").arg(s)));
+  }
 }
 
 // View > Scheme Lab (Ctrl+L) opens the lab on the main window's string;
@@ -215,6 +317,42 @@ TEST(LabMenuTest, ViewMenuOpensTheLabAndSwitchesTheExactCurve) {
   EXPECT_TRUE(status->ExactErrorText().isEmpty());
 }
 
+// The lab opens within the screen's available area, its text at the main
+// window's zoom, and follows the zoom while it is open.
+TEST(LabMenuTest, TheLabOpensWithinTheScreenAtTheMainWindowsZoom) {
+  test::FreshSettings();
+  test::ScriptedPlatform scripted;
+  DesktopWindow desktop{scripted};
+  desktop.show();
+  const QRect area = desktop.screen()->availableGeometry();
+  struct Case {
+    int zoom;
+  };
+  for (const Case c : {Case{50}, Case{100}, Case{150}}) {
+    desktop.SetZoomPercent(c.zoom);
+    desktop.Action("actSchemeLab")->trigger();
+    LabWindow* lab = desktop.Form().findChild<LabWindow*>();
+    ASSERT_NE(lab, nullptr);
+    EXPECT_EQ(lab->ZoomPercent(), c.zoom);
+    const QFont designed = QApplication::font();
+    EXPECT_NEAR(lab->font().pointSizeF(), designed.pointSizeF() * c.zoom / 100.0, 0.01) << c.zoom;
+    EXPECT_LE(lab->width(), std::min(area.width(), LabWindow::kWidth * c.zoom / 100)) << c.zoom;
+    EXPECT_LE(lab->height(), std::min(area.height(), LabWindow::kHeight * c.zoom / 100)) << c.zoom;
+    EXPECT_TRUE(area.contains(lab->geometry())) << c.zoom;
+    lab->close();
+    delete lab;  // the next opening places a new one
+  }
+  // An open lab follows Zoom In.
+  desktop.SetZoomPercent(100);
+  desktop.Action("actSchemeLab")->trigger();
+  LabWindow* lab = desktop.Form().findChild<LabWindow*>();
+  ASSERT_NE(lab, nullptr);
+  const double before = lab->font().pointSizeF();
+  desktop.Action("actZoomIn")->trigger();
+  EXPECT_NEAR(lab->font().pointSizeF(), before * 1.1, 0.01);
+  lab->close();
+}
+
 // Pictures of the lab for looking at, written only when TONVALE_LAB_PNG
 // names a folder: at start-up, after scheme 1 blew up, with a density step,
 // and at Courant factor 1.2.
@@ -229,7 +367,7 @@ TEST_F(LabTest, GrabbedLab) {
     std::printf("%s\n", lab.explanation->text().toStdString().c_str());
   };
   {
-    LabWindow lab(window);
+    LabWindow lab(source, platform);
     lab.show();
     grab(lab, LabWindow::kDisplacement, "lab-start-up");
     RunAndWait(lab);
@@ -247,7 +385,7 @@ TEST_F(LabTest, GrabbedLab) {
       SetText(window.txtDensity, FormatNumber(rho, "0.0"));
       window.cmdSelect_Click();
     }
-    LabWindow lab(window);
+    LabWindow lab(source, platform);
     lab.show();
     RunAndWait(lab);
     lab.timeSlider->setValue(lab.timeSlider->maximum() / 5);
@@ -257,7 +395,7 @@ TEST_F(LabTest, GrabbedLab) {
   {
     SetText(window.txtNGridCells, "100");
     SetText(window.txtNGridCells, "101");
-    LabWindow lab(window);
+    LabWindow lab(source, platform);
     lab.show();
     lab.courantBox->setValue(1.2);
     RunAndWait(lab);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "ui/form_setup_source.h"
 #include "ui/frm_tonvale.h"
 #include "ui/lab_window.h"
 #include "ui/scripted_platform.h"
@@ -75,7 +76,8 @@ QStringList MakeScreenshots(const QString& folder, const QString& examples) {
     // The scheme lab after comparing the five schemes on the start-up string.
     ScriptedPlatform platform;
     frmTonvale window{platform};
-    LabWindow lab{window};
+    FormSetupSource source{window};
+    LabWindow lab{source, platform};
     lab.resize(1100, 760);
     lab.show();
     lab.Run();

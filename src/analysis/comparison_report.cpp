@@ -1,0 +1,402 @@
+#include "analysis/comparison_report.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "analysis/amplification.h"
+#include "files/csv_writer.h"
+#include "model/numbers.h"
+
+namespace tonvale::analysis {
+
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// The shortest text that reads back to the same double; JSON has no
+// infinity and no NaN, so those are null.
+std::string JsonNumber(double v) {
+  if (!std::isfinite(v)) return "null";
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+std::string JsonString(std::string_view s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string Norms(const ErrorNorms& e) {
+  return "{\"max\": " + JsonNumber(e.max) + ", \"rms\": " + JsonNumber(e.rms) + "}";
+}
+
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+// How a run ended, for the table's last column.
+std::string RunText(const SchemeRun& run) {
+  if (run.end == RunEnd::ReachedEnd) return "reached the end";
+  return "t = " + FormatNumber(run.stopTime, "#0.0####") + ", " + RunEndText(run.end);
+}
+
+// "3", "3 and 5", "1, 3 and 5".
+std::string SchemeList(const std::vector<int32_t>& schemes) {
+  std::string text;
+  for (std::size_t i = 0; i < schemes.size(); ++i) {
+    if (i > 0) text += i + 1 == schemes.size() ? " and " : ", ";
+    text += IntText(schemes[i]);
+  }
+  return text;
+}
+
+// A number a spreadsheet reads, or an empty field.
+void NumberOrEmpty(CsvWriter& csv, double v) {
+  if (std::isfinite(v)) {
+    csv.Number(v);
+  } else {
+    csv.Empty();
+  }
+}
+
+// The first period's error: the first period end recorded is period 1.
+const PeriodError* FirstPeriod(const SchemeRun& run) {
+  return !run.periods.empty() && run.periods[0].period == 1 ? &run.periods[0] : nullptr;
+}
+
+}  // namespace
+
+bool RunShown(const SchemeRun& run) {
+  return run.Ran() && run.end != RunEnd::Cancelled && run.end != RunEnd::NotRun;
+}
+
+bool RunBlewUp(const SchemeRun& run) {
+  return run.end == RunEnd::NonFinite || run.end == RunEnd::Diverged;
+}
+
+SchemeVerdict VerdictOf(const SchemeRun& run, const ConvergenceResult* convergence) {
+  SchemeVerdict v;
+  v.scheme = run.scheme;
+  const AmplificationTable t = Amplification(run.scheme, run.courantNumber);
+  v.growthPerStep = t.growthPerStep;
+  v.blewUp = RunBlewUp(run);
+  v.blewUpAt = v.blewUp ? run.stopTime : kNone;
+  v.stable = t.stable && !v.blewUp;
+  const PeriodError* first = FirstPeriod(run);
+  v.errorAfterOnePeriod = first != nullptr ? first->error.max : kNone;
+  v.errorAtEnd = run.samples.empty() ? kNone : run.Last().error.max;
+  v.energyDriftAtEnd = run.samples.empty() ? kNone : run.Last().energy.drift;
+  v.order = kNone;
+  if (convergence != nullptr) {
+    const auto& orders = convergence->schemes[static_cast<std::size_t>(run.scheme - 1)].orderMax;
+    if (!orders.empty()) v.order = orders.back();
+  }
+  return v;
+}
+
+std::string VerdictText(const SchemeVerdict& v) {
+  std::string text =
+      v.stable ? "stable" : "unstable, x" + FormatNumber(v.growthPerStep, "0.0000") + " per step";
+  if (v.blewUp) text += ", blew up at t = " + FormatNumber(v.blewUpAt, "0.0###");
+  return text;
+}
+
+std::vector<SchemeVerdict> Verdicts(const ComparisonResult& r,
+                                    const ConvergenceResult* convergence) {
+  std::vector<SchemeVerdict> out;
+  for (const SchemeRun& run : r.runs) {
+    if (RunShown(run)) out.push_back(VerdictOf(run, convergence));
+  }
+  return out;
+}
+
+std::vector<int32_t> CancelledSchemes(const ComparisonResult& r) {
+  std::vector<int32_t> out;
+  if (!r.cancelled) return out;
+  for (const SchemeRun& run : r.runs) {
+    if (!RunShown(run)) out.push_back(run.scheme);
+  }
+  return out;
+}
+
+std::string CancelledNote(const ComparisonResult& r) {
+  if (!r.cancelled) return {};
+  const std::vector<int32_t> cancelled = CancelledSchemes(r);
+  std::string text = "Cancelled: ";
+  if (cancelled.size() == r.runs.size()) return text + "no scheme finished, so none is shown.";
+  if (!cancelled.empty()) {
+    text += cancelled.size() == 1 ? "scheme " : "schemes ";
+    text += SchemeList(cancelled) + " did not finish and " +
+            (cancelled.size() == 1 ? "is" : "are") + " not shown";
+  } else {
+    text += "every scheme finished";
+  }
+  const bool errorsMissing = r.truth.empty() || [&] {
+    for (const SchemeRun& run : r.runs) {
+      if (RunShown(run) && run.samples.size() > r.truth.size()) return true;
+    }
+    return false;
+  }();
+  if (errorsMissing) {
+    text += std::string("; the ") + TruthLabel(r.truthKind) +
+            " solution was not worked out, so the errors are not known";
+  }
+  return text + ".";
+}
+
+std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
+  const SchemeRun& run = r.runs[static_cast<std::size_t>(scheme - 1)];
+  const std::string name = "Scheme " + IntText(scheme);
+  if (!RunShown(run)) {
+    return name + (r.cancelled ? " was cancelled before it finished." : " was not run.");
+  }
+  const AmplificationTable table = Amplification(run.scheme, run.courantNumber, 64);
+  const std::string nu = FormatNumber(run.courantNumber, "0.00");
+  if (!table.stable || RunBlewUp(run)) {
+    std::string s = name + " is unstable at Courant number " + nu;
+    if (!table.stable) {
+      s += ": waves " + FormatNumber(table.fastestWavelengthCells, "0.0") + " cells long grow x" +
+           FormatNumber(table.growthPerStep, "0.0000") + " per step";
+    }
+    if (RunBlewUp(run)) s += "; the run blew up at t = " + FormatNumber(run.stopTime, "0.0###");
+    return s + ".";
+  }
+  // kh = pi/2: waves four cells long, short enough to show what the scheme does.
+  const AmplificationRow& quarter = table.rows[table.rows.size() / 2 - 1];
+  // The drift told is the table's. Where the density varies the physical
+  // energy of the reference drifts too: whether the scheme loses energy is
+  // judged against the reference's drift at that time, which is told beside.
+  const std::size_t last = run.samples.size() - 1;
+  const double drift = run.samples[last].energy.drift;
+  const bool againstReference = r.truthKind == TruthKind::Reference && last < r.truth.size();
+  const double truthDrift = againstReference ? r.truth[last].energy.drift : 0.0;
+  const double loss = drift - truthDrift;
+  auto change = [](double d) {
+    return std::string(d < 0.0 ? "fell " : "rose ") + FormatNumber(std::fabs(d) * 100.0, "0.0##") +
+           " %";
+  };
+  const std::string at = FormatNumber(run.samples[last].time, "0.0###");
+  const std::string speed = FormatNumber(quarter.phaseSpeed, "0.00");
+  const std::string reference =
+      againstReference ? ", where the reference's " + change(truthDrift) : "";
+  if (quarter.spectralRadius < 1.0 - 1e-9 || loss < -1e-3) {
+    return name + " is dissipative: a wave four cells long keeps " +
+           FormatNumber(quarter.spectralRadius, "0.000") +
+           " of its amplitude per step and travels at " + speed +
+           " of the true speed; the energy " + change(drift) + " by t = " + at + reference + ".";
+  }
+  // Against the exact solution the energy is kept to within the drift
+  // given; against the reference it changes as the reference's does.
+  const std::string kept =
+      againstReference
+          ? " as the reference does (the energy " + change(drift) + " by t = " + at + reference +
+                ")"
+          : " (" + FormatNumber(std::fabs(drift) * 100.0, "0.0##") + " % by t = " + at + ")";
+  return name + " is dispersive: it keeps the energy" + kept +
+         " but a wave four cells long travels at " + speed +
+         " of the true speed, so a sharp pluck trails ripples.";
+}
+
+std::string ShortNumber(double v) {
+  if (!std::isfinite(v)) return "-";
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 3);
+  return std::string(buf, r.ptr);
+}
+
+std::string ComparisonTableText(const ComparisonResult& r, const ConvergenceResult* convergence) {
+  std::string out = "Five schemes on " + IntText(r.nGridCells) +
+                    " cells to t = " + FormatNumber(r.endTime, "#0.0####") + ", Courant factor " +
+                    FormatNumber(r.courantFactor, "#0.0####") + ", errors against the " +
+                    TruthLabel(r.truthKind) +
+                    " solution, relative to the largest starting displacement " +
+                    ShortNumber(r.scale) + "\n";
+  if (r.snapshotStride > 1) {
+    out += "Recorded every " + IntText(r.snapshotStride) +
+           " snapshots (and at the end of the first period and of the run)\n";
+  }
+  out += "\n";
+  std::string head = Padded("scheme", 8) + Padded("Dt", 11) + Padded("Courant", 9) +
+                     Padded("stability", 11) + Padded("error 1 period", 16) +
+                     Padded("error at end", 14) + Padded("energy drift", 14);
+  if (convergence != nullptr) head += Padded("order", 8);
+  out += head + "run\n";
+  for (const SchemeRun& run : r.runs) {
+    if (!RunShown(run)) continue;
+    const SchemeVerdict v = VerdictOf(run, convergence);
+    std::string line = Padded(IntText(run.scheme), 8) + Padded(ShortNumber(run.dt), 11) +
+                       Padded(FormatNumber(run.courantNumber, "0.0000"), 9) +
+                       Padded(v.stable ? "stable" : "unstable", 11) +
+                       Padded(ShortNumber(v.errorAfterOnePeriod), 16) +
+                       Padded(ShortNumber(v.errorAtEnd), 14) +
+                       Padded(ShortNumber(v.energyDriftAtEnd), 14);
+    if (convergence != nullptr) {
+      line += Padded(std::isfinite(v.order) ? FormatNumber(v.order, "#0.00") : "-", 8);
+    }
+    out += line + RunText(run) + "\n";
+  }
+  if (convergence != nullptr) {
+    out += "\nOrders from the largest error over each run, for the finest pair of the grids";
+    const char* sep = " ";
+    for (int32_t n : convergence->grids.cells) {
+      out += sep + IntText(n);
+      sep = ", ";
+    }
+    out += " (" + convergence->grids.why + ").\n";
+  }
+  return out;
+}
+
+bool WriteComparisonCsv(const ComparisonResult& r, TextSink& sink) {
+  CsvWriter out(sink);
+  out.Line("scheme,time,error_max,error_rms,energy,kinetic,potential");
+  for (const SchemeRun& run : r.runs) {
+    if (!RunShown(run)) continue;
+    std::vector<const Sample*> rows;
+    for (const Sample& s : run.samples) rows.push_back(&s);
+    if (run.lastSound) rows.push_back(&*run.lastSound);
+    for (const Sample* row : rows) {
+      const Sample& s = *row;
+      out.Integer(run.scheme);
+      out.Number(s.time);
+      out.Number(s.error.max);
+      out.Number(s.error.rms);
+      out.Number(s.energy.total);
+      out.Number(s.energy.kinetic);
+      out.Number(s.energy.potential);
+      out.EndRow();
+    }
+  }
+  return out.Finish();
+}
+
+bool WriteComparisonJson(const ComparisonResult& r, const ConvergenceResult* convergence,
+                         TextSink& sink) {
+  std::string j = "{\n";
+  j += "  \"cells\": " + IntText(r.nGridCells) + ",\n";
+  j += "  \"courant_factor\": " + JsonNumber(r.courantFactor) + ",\n";
+  j += "  \"courant_number\": " + JsonNumber(r.courantNumber) + ",\n";
+  j += "  \"dt\": " + JsonNumber(r.dt) + ",\n";
+  j += "  \"end_time\": " + JsonNumber(r.endTime) + ",\n";
+  j += "  \"period\": " + JsonNumber(r.period) + ",\n";
+  j += "  \"scale\": " + JsonNumber(r.scale) + ",\n";
+  j += "  \"truth\": " + JsonString(TruthLabel(r.truthKind)) + ",\n";
+  if (r.snapshotStride > 1) j += "  \"snapshot_stride\": " + IntText(r.snapshotStride) + ",\n";
+  if (convergence != nullptr) {
+    j += "  \"order_grids\": [";
+    for (std::size_t i = 0; i < convergence->grids.cells.size(); ++i) {
+      j += (i ? ", " : "") + IntText(convergence->grids.cells[i]);
+    }
+    j += "],\n";
+  }
+  j += "  \"schemes\": [";
+  bool first = true;
+  for (const SchemeRun& run : r.runs) {
+    if (!RunShown(run)) continue;
+    const SchemeVerdict v = VerdictOf(run, convergence);
+    const Sample& last = run.Last();
+    const PeriodError* onePeriod = FirstPeriod(run);
+    j += first ? "\n" : ",\n";
+    first = false;
+    j += "    {\"scheme\": " + IntText(run.scheme) + ", \"dt\": " + JsonNumber(run.dt) +
+         ", \"courant_number\": " + JsonNumber(run.courantNumber) +
+         ", \"stable\": " + (v.stable ? "true" : "false") +
+         ", \"run\": " + JsonString(RunEndText(run.end)) +
+         ", \"stop_time\": " + JsonNumber(run.stopTime) + ",\n";
+    j += "     \"error_one_period\": " +
+         (onePeriod == nullptr ? std::string("null") : Norms(onePeriod->error)) + ",\n";
+    j += "     \"error_end\": {\"time\": " + JsonNumber(last.time) +
+         ", \"max\": " + JsonNumber(last.error.max) + ", \"rms\": " + JsonNumber(last.error.rms) +
+         "},\n";
+    j += "     \"energy_drift\": " + JsonNumber(last.energy.drift);
+    if (convergence != nullptr) {
+      const auto& c = convergence->schemes[static_cast<std::size_t>(run.scheme - 1)];
+      const auto list = [](const std::vector<double>& values) {
+        std::string s = "[";
+        for (std::size_t i = 0; i < values.size(); ++i)
+          s += (i ? ", " : "") + JsonNumber(values[i]);
+        return s + "]";
+      };
+      j += ",\n     \"order_max\": " + list(c.orderMax) + ", \"order_rms\": " + list(c.orderRms);
+    }
+    j += "}";
+  }
+  j += "\n  ]\n}\n";
+  return sink.Write(j);
+}
+
+bool WriteLabTableCsv(const ComparisonResult& r, const ConvergenceResult* convergence,
+                      TextSink& sink) {
+  CsvWriter csv(sink);
+  csv.Line(kLabTableHeader);
+  for (const SchemeRun& run : r.runs) {
+    if (!RunShown(run)) continue;
+    const SchemeVerdict v = VerdictOf(run, convergence);
+    csv.Integer(run.scheme);
+    csv.Number(run.dt);
+    csv.Number(run.courantNumber);
+    csv.Text(v.stable ? "stable" : "unstable");
+    csv.Number(v.growthPerStep);
+    NumberOrEmpty(csv, v.blewUpAt);
+    NumberOrEmpty(csv, v.errorAfterOnePeriod);
+    NumberOrEmpty(csv, v.errorAtEnd);
+    NumberOrEmpty(csv, v.energyDriftAtEnd);
+    NumberOrEmpty(csv, v.order);
+    csv.Number(run.wallSeconds);
+    csv.EndRow();
+  }
+  return csv.Finish();
+}
+
+const std::vector<Sample>& Timeline(const ComparisonResult& r) {
+  const std::vector<Sample>* longest = &r.truth;
+  for (const SchemeRun& run : r.runs) {
+    if (RunShown(run) && run.samples.size() > longest->size()) longest = &run.samples;
+  }
+  return *longest;
+}
+
+bool WriteLabSeriesCsv(const ComparisonResult& r, TextSink& sink) {
+  CsvWriter csv(sink);
+  const std::string truth = TruthLabel(r.truthKind);
+  std::string header = "time," + truth + "_energy_drift," + truth + "_probe_y";
+  for (const SchemeRun& run : r.runs) {
+    if (!RunShown(run)) continue;
+    const std::string s = "scheme_" + IntText(run.scheme);
+    header += "," + s + "_error_max," + s + "_error_rms," + s + "_energy_drift," + s + "_probe_y";
+  }
+  csv.Line(header);
+  // Every run's times are the first of the longest list of times (the
+  // schemes share their time step and the times they record).
+  const std::vector<Sample>& times = Timeline(r);
+  for (std::size_t k = 0; k < times.size(); ++k) {
+    csv.Number(times[k].time);
+    if (k < r.truth.size()) {
+      NumberOrEmpty(csv, r.truth[k].energy.drift);
+      NumberOrEmpty(csv, r.truth[k].probeY);
+    } else {
+      csv.Empty();
+      csv.Empty();
+    }
+    for (const SchemeRun& run : r.runs) {
+      if (!RunShown(run)) continue;
+      if (k < run.samples.size()) {
+        const Sample& s = run.samples[k];
+        for (double v : {s.error.max, s.error.rms, s.energy.drift, s.probeY}) NumberOrEmpty(csv, v);
+      } else {
+        for (int i = 0; i < 4; ++i) csv.Empty();
+      }
+    }
+    csv.EndRow();
+  }
+  return csv.Finish();
+}
+
+}  // namespace tonvale::analysis
