@@ -38,6 +38,7 @@
 #include "ui/caption_button.h"
 #include "ui/desktop_window.h"
 #include "ui/field_text.h"
+#include "ui/form_setup_source.h"
 #include "ui/frm_tonvale.h"
 #include "ui/lab_window.h"
 #include "ui/picture_surface.h"
