@@ -21,6 +21,21 @@ std::string WithLf(std::string text);
 int ReadSetupInto(HeadlessWindow& window, StringModel& m, const std::optional<std::string>& setup,
                   Streams& io);
 
+// Where a run's end time came from, for the message that refuses it: the
+// option and its text ("--end", "1e20"), or nothing when the set-up gave it.
+struct EndTimeSource {
+  std::optional<std::string> option;
+  std::optional<std::string> text;
+  // The end time in periods of the set-up rather than in time ("--periods").
+  bool inPeriods = false;
+};
+
+// Refuses an end time that needs more than kMostStepsOfARun time steps: the
+// message gives the latest end time the set-up allows. 0, or the exit code
+// (kExitUsage for an option, kExitRefusedSetup for the set-up's own).
+int CheckEndTime(const StringModel& m, double endTime, double courantFactor,
+                 const EndTimeSource& source, Streams& io);
+
 // Writes one output: "-" to standard output, any other name by way of a
 // temporary file that replaces it only when complete. A signal stops the
 // writing. 0, kExitSaveFailed with the message on stderr, or
@@ -29,6 +44,17 @@ int WriteOutput(const std::string& name, const std::function<bool(TextSink&)>& w
 
 // The message for an interrupted command; returns kExitInterrupted.
 int ReportInterrupted(Streams& io, bool afterProgressBar);
+
+// An output option and its file: {"--csv", &options.csv}.
+struct NamedOutput {
+  const char* option;
+  const std::optional<std::string>* file;
+};
+
+// Why two outputs cannot be written, or empty: they name the same file, also
+// when one spells it another way or reaches it through a link (the second
+// would replace the first).
+std::string SameFileOutputs(std::initializer_list<NamedOutput> outputs);
 
 // How many of the outputs go to standard output.
 int OutputsToStdout(std::initializer_list<const std::optional<std::string>*> outputs);

@@ -1,6 +1,9 @@
 #include "cli/command_line.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
+#include <string_view>
 
 #include "cli/compare_command.h"
 #include "cli/interrupt.h"
@@ -19,6 +22,34 @@ int UsageError(Streams& io, const std::string& reason, const std::string& usage)
 }
 
 Decision Exit(int code) { return {false, std::nullopt, code}; }
+
+std::string_view Variable(const Streams& io, const char* name) {
+  const char* value = io.getenv != nullptr ? io.getenv(name) : std::getenv(name);
+  return value != nullptr ? std::string_view(value) : std::string_view();
+}
+
+// Why the window could not open, or nothing. Qt takes the platform from
+// QT_QPA_PLATFORM ("name:options", several separated by ";", the first that
+// starts is used), else Wayland or X: those two need their display named;
+// any other platform (offscreen, eglfs, vnc ...) is left to Qt.
+std::optional<std::string> NoDisplay(const Streams& io) {
+  const bool x = !Variable(io, "DISPLAY").empty();
+  const bool wayland = !Variable(io, "WAYLAND_DISPLAY").empty();
+  std::string_view platforms = Variable(io, "QT_QPA_PLATFORM");
+  if (platforms.empty()) platforms = "wayland;xcb";
+  while (!platforms.empty()) {
+    const std::size_t end = std::min(platforms.find(';'), platforms.size());
+    const std::string_view entry = platforms.substr(0, end);
+    const std::string_view name = entry.substr(0, entry.find(':'));
+    platforms.remove_prefix(std::min(end + 1, platforms.size()));
+    if (name == "xcb" ? x : name.starts_with("wayland") ? wayland : !name.empty()) {
+      return std::nullopt;
+    }
+  }
+  return std::string(
+      "the window needs a display, and none was found (DISPLAY and WAYLAND_DISPLAY are not "
+      "set).\nWithout a display, run one of the commands below");
+}
 
 }  // namespace
 
@@ -105,8 +136,10 @@ const std::string& CompareHelp() {
 std::string VersionText() { return std::string("tonvale ") + TONVALE_VERSION + "\n"; }
 
 Decision Decide(const std::vector<std::string>& args, Streams& io) {
-  if (args.empty()) return {true, std::nullopt, kExitSuccess};
-  const std::string& first = args[0];
+  const std::string first = args.empty() ? std::string() : args[0];
+
+  // Before anything else, so that a signal at once still ends the command cleanly.
+  if (CatchesSignals(first)) InstallInterruptHandlers();
 
   if (first == "run") {
     if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
@@ -117,7 +150,6 @@ Decision Decide(const std::vector<std::string>& args, Streams& io) {
     const std::optional<RunOptions> options =
         ParseRunArguments(std::vector<std::string>(args.begin() + 1, args.end()), error);
     if (!options) return Exit(UsageError(io, error, RunHelp()));
-    InstallInterruptHandlers();
     return Exit(Run(*options, io));
   }
   if (first == "compare") {
@@ -129,7 +161,6 @@ Decision Decide(const std::vector<std::string>& args, Streams& io) {
     const std::optional<CompareOptions> options =
         ParseCompareArguments(std::vector<std::string>(args.begin() + 1, args.end()), error);
     if (!options) return Exit(UsageError(io, error, CompareHelp()));
-    InstallInterruptHandlers();
     return Exit(Compare(*options, io));
   }
   if (first == "help") {
@@ -161,19 +192,29 @@ Decision Decide(const std::vector<std::string>& args, Streams& io) {
   // The window, with at most one setup file.
   std::size_t at = 0;
   if (first == "--") ++at;
+  if (at < args.size()) {
+    const std::string& file = args[at];
+    if (at == 0 && file.size() > 1 && file[0] == '-') {
+      return Exit(UsageError(io, "unknown option " + file, Usage()));
+    }
+    if (file == "-") {
+      return Exit(UsageError(io, "the window reads a setup file by its name, not from -", Usage()));
+    }
+    if (at + 1 < args.size()) {
+      return Exit(UsageError(
+          io, "the window opens one setup file; '" + args[at + 1] + "' is a second", Usage()));
+    }
+  }
+  if (const std::optional<std::string> why = NoDisplay(io)) {
+    // A word that names no file is most likely a command mistyped.
+    std::string reason = *why;
+    if (at < args.size() && !std::filesystem::exists(args[at])) {
+      reason = "'" + args[at] + "' is no command and no file; " + reason;
+    }
+    return Exit(UsageError(io, reason + ".", Usage()));
+  }
   if (at == args.size()) return {true, std::nullopt, kExitSuccess};
-  const std::string& file = args[at];
-  if (at == 0 && file.size() > 1 && file[0] == '-') {
-    return Exit(UsageError(io, "unknown option " + file, Usage()));
-  }
-  if (file == "-") {
-    return Exit(UsageError(io, "the window reads a setup file by its name, not from -", Usage()));
-  }
-  if (at + 1 < args.size()) {
-    return Exit(UsageError(
-        io, "the window opens one setup file; '" + args[at + 1] + "' is a second", Usage()));
-  }
-  return {true, file, kExitSuccess};
+  return {true, args[at], kExitSuccess};
 }
 
 }  // namespace tonvale::cli

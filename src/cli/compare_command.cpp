@@ -239,6 +239,10 @@ std::optional<CompareOptions> ParseCompareArguments(const std::vector<std::strin
     error = "only one output can go to standard output (-)";
     return std::nullopt;
   }
+  if (std::string why = SameFileOutputs({{"--csv", &o.csv}, {"--json", &o.json}}); !why.empty()) {
+    error = std::move(why);
+    return std::nullopt;
+  }
   return o;
 }
 
@@ -256,6 +260,13 @@ int Compare(const CompareOptions& o, Streams& io) {
   if (o.courant) options.courantFactor = *ReadNumber(*o.courant);
   if (o.end) options.endTime = *ReadNumber(*o.end);
   options.keepProfiles = false;
+  const double end = options.endTime == 0.0 ? m.TEnd : options.endTime;
+  if (const int code = CheckEndTime(
+          m, end, options.courantFactor,
+          {o.end ? std::optional<std::string>("--end") : std::nullopt, o.end, false}, io);
+      code != kExitSuccess) {
+    return code;
+  }
 
   const bool bar = io.errIsTerminal && !o.quiet;
   const auto progress = [&](const char* what) {
