@@ -101,20 +101,15 @@ int ReadSetupInto(HeadlessWindow& window, StringModel& m, const std::optional<st
 int CheckEndTime(const StringModel& m, double endTime, double courantFactor,
                  const EndTimeSource& source, Streams& io) {
   if (StepsToEndTime(m, endTime, courantFactor) <= kMostStepsOfARun) return kExitSuccess;
-  // The set-up gives its end time in periods.
-  const bool periods = source.inPeriods || !source.option;
-  const double unit = periods ? m.Period : 1.0;
+  const double unit = source.inPeriods ? m.Period : 1.0;
   // Rounded down, so that the limit as shown is itself accepted.
   const double latest = std::floor(LatestEndTime(m, courantFactor) / unit * 1e4) / 1e4;
-  const std::string asked = source.option
-                                ? *source.option + " " + *source.text
-                                : "the set-up's end time of " + RealText(m.Periods) + " periods";
-  io.err << "tonvale: " << asked << " needs more than "
+  io.err << "tonvale: " << source.asked << " needs more than "
          << IntText(static_cast<int64_t>(kMostStepsOfARun)) << " time steps on "
          << IntText(m.NGridCells) << " cells, more than a run may take; "
-         << (periods ? "the periods" : "the end time") << " can be at most "
+         << (source.inPeriods ? "the periods" : "the end time") << " can be at most "
          << FormatNumber(latest, "#0.0###") << ".\n";
-  return source.option ? kExitUsage : kExitRefusedSetup;
+  return source.byOptions ? kExitUsage : kExitRefusedSetup;
 }
 
 int WriteOutput(const std::string& name, const std::function<bool(TextSink&)>& write, Streams& io) {

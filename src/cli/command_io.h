@@ -21,18 +21,20 @@ std::string WithLf(std::string text);
 int ReadSetupInto(HeadlessWindow& window, StringModel& m, const std::optional<std::string>& setup,
                   Streams& io);
 
-// Where a run's end time came from, for the message that refuses it: the
-// option and its text ("--end", "1e20"), or nothing when the set-up gave it.
+// What asked for a run's end time and its time step, for the message that
+// refuses it.
 struct EndTimeSource {
-  std::optional<std::string> option;
-  std::optional<std::string> text;
-  // The end time in periods of the set-up rather than in time ("--periods").
+  std::string asked;  // "--periods 1e20", "the set-up's end time of 2 periods"
+  // Whether options set the end time or the time step (or only the set-up did).
+  bool byOptions = false;
+  // The limit in periods of the set-up rather than in time.
   bool inPeriods = false;
 };
 
 // Refuses an end time that needs more than kMostStepsOfARun time steps: the
 // message gives the latest end time the set-up allows. 0, or the exit code
-// (kExitUsage for an option, kExitRefusedSetup for the set-up's own).
+// (kExitUsage when options asked for it, kExitRefusedSetup when the set-up
+// did).
 int CheckEndTime(const StringModel& m, double endTime, double courantFactor,
                  const EndTimeSource& source, Streams& io);
 

@@ -62,7 +62,8 @@ const std::string& Usage() {
       "       tonvale --help | --version\n"
       "\n"
       "Without a command, opens the window; with FILE, the window reads that\n"
-      "setup file as Read Setup does.\n"
+      "setup file as Read Setup does.  The window needs a display; without one\n"
+      "(DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) it is bad usage.\n"
       "\n"
       "Commands:\n"
       "  run     run a set-up to its end without a window and write its files\n"
@@ -85,12 +86,15 @@ const std::string& RunHelp() {
       "writes the outputs asked for.  Nothing is paced.\n"
       "\n"
       "Options (applied as if typed into the window's fields):\n"
-      "  --scheme K              difference scheme, 1 to 5\n"
+      "  --scheme K              difference scheme, a whole number from 1 to 5\n"
       "  --periods P             periods to run, above 0\n"
-      "  --plots-per-period Q    snapshots per period, at least 1\n"
-      "  --cells N               grid cells, 1 to 5001 (not with SETUP)\n"
+      "  --plots-per-period Q    snapshots per period, a whole number from 1\n"
+      "  --cells N               grid cells, a whole number from 1 to 5001 (not\n"
+      "                          with SETUP)\n"
+      "A run may take at most 2147483647 time steps; a longer one is refused,\n"
+      "with the most periods the set-up allows.\n"
       "\n"
-      "Outputs (- is standard output, for one of them):\n"
+      "Outputs (- is standard output, for one of them; no two name one file):\n"
       "  --plot-file OUT         the plot file, as Write Plotfile writes it\n"
       "  --csv OUT               the stored snapshots as CSV:\n"
       "                          snapshot,time,cell,x,displacement,density,velocity\n"
@@ -100,8 +104,8 @@ const std::string& RunHelp() {
       "  --                      ends the options\n"
       "\n"
       "Exit codes: 0 success, 2 bad usage, 3 a refused setup file,\n"
-      "4 a failed save (earlier outputs are kept), 5 interrupted (SIGINT or\n"
-      "SIGTERM; no output is left half-written).\n";
+      "4 a failed save (earlier outputs are kept), 5 interrupted (SIGINT,\n"
+      "SIGTERM or SIGHUP; no output is left half-written).\n";
   return text;
 }
 
@@ -119,7 +123,8 @@ const std::string& CompareHelp() {
       "\n"
       "Options:\n"
       "  --courant F             Courant factor, 0.05 to 1.5 (the window runs 0.5)\n"
-      "  --end T                 end time, above 0 (default: the set-up's)\n"
+      "  --end T                 end time, above 0 (default: the set-up's); at\n"
+      "                          most what 2147483647 time steps reach\n"
       "  --order                 also the observed order of accuracy, from runs on\n"
       "                          grids whose cells line up with the set-up's\n"
       "  --csv OUT               the time series in long form:\n"
@@ -129,7 +134,7 @@ const std::string& CompareHelp() {
       "  --                      ends the options\n"
       "\n"
       "- as OUT is standard output (for one of them; the table then goes to\n"
-      "standard error).  Exit codes as for run.\n";
+      "standard error); the two cannot name one file.  Exit codes as for run.\n";
   return text;
 }
 

@@ -261,9 +261,10 @@ int Compare(const CompareOptions& o, Streams& io) {
   if (o.end) options.endTime = *ReadNumber(*o.end);
   options.keepProfiles = false;
   const double end = options.endTime == 0.0 ? m.TEnd : options.endTime;
-  if (const int code = CheckEndTime(
-          m, end, options.courantFactor,
-          {o.end ? std::optional<std::string>("--end") : std::nullopt, o.end, false}, io);
+  EndTimeSource asked{o.end ? "--end " + *o.end : "the set-up's end time " + RealText(end),
+                      o.end || o.courant, false};
+  if (o.courant) asked.asked += " at --courant " + *o.courant;
+  if (const int code = CheckEndTime(m, end, options.courantFactor, asked, io);
       code != kExitSuccess) {
     return code;
   }

@@ -117,10 +117,13 @@ int Run(const RunOptions& o, Streams& io) {
            << "; the schemes are numbered 1 to 5.  Choose one with --scheme.\n";
     return kExitRefusedSetup;
   }
-  if (const int code = CheckEndTime(
-          m, m.TEnd, kWindowCourantFactor,
-          {o.periods ? std::optional<std::string>("--periods") : std::nullopt, o.periods, true},
-          io);
+  // The grid and the snapshot interval set the time step, the periods the end.
+  EndTimeSource asked{o.periods ? "--periods " + *o.periods
+                                : "the set-up's end time of " + RealText(m.Periods) + " periods",
+                      o.periods || o.plotsPerPeriod || o.cells, true};
+  if (o.plotsPerPeriod) asked.asked += " at --plots-per-period " + *o.plotsPerPeriod;
+  if (o.cells) asked.asked += " on --cells " + *o.cells;
+  if (const int code = CheckEndTime(m, m.TEnd, kWindowCourantFactor, asked, io);
       code != kExitSuccess) {
     return code;
   }

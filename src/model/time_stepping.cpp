@@ -256,8 +256,8 @@ double StepsToEndTime(const StringModel& m, double endTime, double courantFactor
 }
 
 double LatestEndTime(const StringModel& m, double courantFactor) {
-  return std::max(0.0, (kMostStepsOfARun - kStepsBeyond) * ShortestStep(m, courantFactor) -
-                           Overshoot(m));
+  return std::max(
+      0.0, (kMostStepsOfARun - kStepsBeyond) * ShortestStep(m, courantFactor) - Overshoot(m));
 }
 
 int32_t StepsPerTick(int32_t nGridCells) { return std::max(1, nGridCells / 100); }

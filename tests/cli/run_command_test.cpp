@@ -178,6 +178,14 @@ TEST_F(RunCommandTest, AnEndTimeBeyondTheStepsOfARunIsRefusedWithTheLimit) {
       << fromFile.err;
   // Within the limit it runs.
   EXPECT_EQ(RunWith({"run", setup.string(), "--periods", "0.2", "-q"}).code, kExitSuccess);
+  // The set-up's end time made too long by the snapshot interval: the option is at fault.
+  const Result dense = RunWith({"run", "--plots-per-period", "2000000000"});
+  EXPECT_EQ(dense.code, kExitUsage);
+  EXPECT_EQ(dense.err.rfind("tonvale: the set-up's end time of 2 periods at --plots-per-period "
+                            "2000000000 needs more than 2147483647 time steps",
+                            0),
+            0u)
+      << dense.err;
 }
 
 // Two outputs on one file would leave only the second; nothing runs.

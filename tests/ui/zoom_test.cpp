@@ -176,11 +176,12 @@ TEST_F(ZoomTest, APressOnAZoomedPlotPicksTheCellUnderIt) {
   EXPECT_EQ(pick(zoomed, 449), 251);
 }
 
+// (A zoom above 100 % would be cut to what fits the offscreen screen.)
 TEST_F(ZoomTest, TheZoomIsRemembered) {
-  QSettings().setValue("view/zoomPercent", 150);
+  QSettings().setValue("view/zoomPercent", 90);
   DesktopWindow window{platform};
-  EXPECT_EQ(window.ZoomPercent(), 150);
-  EXPECT_EQ(window.Form().width(), 1488);
+  EXPECT_EQ(window.ZoomPercent(), 90);
+  EXPECT_EQ(window.Form().width(), 893);
 }
 
 // The offscreen screen is 800 x 600: the designed window does not fit, so
