@@ -1,5 +1,6 @@
 #include "cli/command_io.h"
 
+#include <cmath>
 #include <filesystem>
 #include <istream>
 #include <ostream>
@@ -7,23 +8,11 @@
 #include "cli/interrupt.h"
 #include "files/safe_save.h"
 #include "files/setup_file.h"
+#include "model/numbers.h"
+#include "model/time_stepping.h"
 
 namespace tonvale::cli {
 namespace {
-
-// A setup file is far smaller; the reader reads no more of a file either.
-constexpr std::size_t kSetupBytesMax = 64u << 20;
-
-std::string ReadAll(std::istream& in) {
-  std::string text;
-  char chunk[64 * 1024];
-  while (text.size() < kSetupBytesMax && in.read(chunk, sizeof chunk)) {
-    text.append(chunk, sizeof chunk);
-  }
-  if (text.size() < kSetupBytesMax) text.append(chunk, static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kSetupBytesMax) text.resize(kSetupBytesMax);
-  return text;
-}
 
 class StreamSink final : public TextSink {
  public:
@@ -48,7 +37,45 @@ class InterruptibleSink final : public TextSink {
   TextSink& sink_;
 };
 
+namespace fs = std::filesystem;
+
+// Where a file of this name is written: the name made absolute, symbolic
+// links followed (also one whose target does not exist yet, as the save
+// would create it), "." and ".." taken out.
+fs::path WhereWritten(const std::string& name) {
+  std::error_code ec;
+  fs::path path = fs::absolute(name, ec);
+  for (int links = 0; links < 40 && fs::is_symlink(fs::symlink_status(path, ec)); ++links) {
+    const fs::path target = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  const fs::path resolved = fs::weakly_canonical(path, ec);
+  return ec ? path.lexically_normal() : resolved;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  // Existing files: also two hard links of one file.
+  if (fs::equivalent(a, b, ec) && !ec) return true;
+  return WhereWritten(a) == WhereWritten(b);
+}
+
 }  // namespace
+
+std::string SameFileOutputs(std::initializer_list<NamedOutput> outputs) {
+  for (auto first = outputs.begin(); first != outputs.end(); ++first) {
+    if (!*first->file || **first->file == "-") continue;
+    for (auto second = first + 1; second != outputs.end(); ++second) {
+      if (!*second->file || **second->file == "-") continue;
+      if (SameFile(**first->file, **second->file)) {
+        return std::string(first->option) + " " + **first->file + " and " + second->option + " " +
+               **second->file + " name the same file; each output needs a file of its own";
+      }
+    }
+  }
+  return {};
+}
 
 std::string WithLf(std::string text) {
   for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
@@ -60,14 +87,29 @@ std::string WithLf(std::string text) {
 int ReadSetupInto(HeadlessWindow& window, StringModel& m, const std::optional<std::string>& setup,
                   Streams& io) {
   if (!setup) return kExitSuccess;
-  const SetupReading reading = *setup == "-" ? ParseSetup(ReadAll(io.in), m.NGridCellsLimit)
-                                             : ReadSetupFile(*setup, m.NGridCellsLimit);
+  const SetupReading reading = *setup == "-"
+                                   ? ReadSetupStream(io.in, "standard input", m.NGridCellsLimit)
+                                   : ReadSetupFile(*setup, m.NGridCellsLimit);
   if (!reading.Data) {
     io.err << WithLf(reading.Message) << "\n";
     return kExitRefusedSetup;
   }
   window.ApplySetup(*reading.Data);
   return kExitSuccess;
+}
+
+int CheckEndTime(const StringModel& m, double endTime, double courantFactor,
+                 const EndTimeSource& source, Streams& io) {
+  if (StepsToEndTime(m, endTime, courantFactor) <= kMostStepsOfARun) return kExitSuccess;
+  const double unit = source.inPeriods ? m.Period : 1.0;
+  // Rounded down, so that the limit as shown is itself accepted.
+  const double latest = std::floor(LatestEndTime(m, courantFactor) / unit * 1e4) / 1e4;
+  io.err << "tonvale: " << source.asked << " needs more than "
+         << IntText(static_cast<int64_t>(kMostStepsOfARun)) << " time steps on "
+         << IntText(m.NGridCells) << " cells, more than a run may take; "
+         << (source.inPeriods ? "the periods" : "the end time") << " can be at most "
+         << FormatNumber(latest, "#0.0###") << ".\n";
+  return source.byOptions ? kExitUsage : kExitRefusedSetup;
 }
 
 int WriteOutput(const std::string& name, const std::function<bool(TextSink&)>& write, Streams& io) {

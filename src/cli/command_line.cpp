@@ -1,6 +1,9 @@
 #include "cli/command_line.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
+#include <string_view>
 
 #include "cli/compare_command.h"
 #include "cli/interrupt.h"
@@ -20,6 +23,34 @@ int UsageError(Streams& io, const std::string& reason, const std::string& usage)
 
 Decision Exit(int code) { return {false, std::nullopt, code}; }
 
+std::string_view Variable(const Streams& io, const char* name) {
+  const char* value = io.getenv != nullptr ? io.getenv(name) : std::getenv(name);
+  return value != nullptr ? std::string_view(value) : std::string_view();
+}
+
+// Why the window could not open, or nothing. Qt takes the platform from
+// QT_QPA_PLATFORM ("name:options", several separated by ";", the first that
+// starts is used), else Wayland or X: those two need their display named;
+// any other platform (offscreen, eglfs, vnc ...) is left to Qt.
+std::optional<std::string> NoDisplay(const Streams& io) {
+  const bool x = !Variable(io, "DISPLAY").empty();
+  const bool wayland = !Variable(io, "WAYLAND_DISPLAY").empty();
+  std::string_view platforms = Variable(io, "QT_QPA_PLATFORM");
+  if (platforms.empty()) platforms = "wayland;xcb";
+  while (!platforms.empty()) {
+    const std::size_t end = std::min(platforms.find(';'), platforms.size());
+    const std::string_view entry = platforms.substr(0, end);
+    const std::string_view name = entry.substr(0, entry.find(':'));
+    platforms.remove_prefix(std::min(end + 1, platforms.size()));
+    if (name == "xcb" ? x : name.starts_with("wayland") ? wayland : !name.empty()) {
+      return std::nullopt;
+    }
+  }
+  return std::string(
+      "the window needs a display, and none was found (DISPLAY and WAYLAND_DISPLAY are not "
+      "set).\nWithout a display, run one of the commands below");
+}
+
 }  // namespace
 
 const std::string& Usage() {
@@ -31,7 +62,8 @@ const std::string& Usage() {
       "       tonvale --help | --version\n"
       "\n"
       "Without a command, opens the window; with FILE, the window reads that\n"
-      "setup file as Read Setup does.\n"
+      "setup file as Read Setup does.  The window needs a display; without one\n"
+      "(DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) it is bad usage.\n"
       "\n"
       "Commands:\n"
       "  run     run a set-up to its end without a window and write its files\n"
@@ -54,12 +86,15 @@ const std::string& RunHelp() {
       "writes the outputs asked for.  Nothing is paced.\n"
       "\n"
       "Options (applied as if typed into the window's fields):\n"
-      "  --scheme K              difference scheme, 1 to 5\n"
+      "  --scheme K              difference scheme, a whole number from 1 to 5\n"
       "  --periods P             periods to run, above 0\n"
-      "  --plots-per-period Q    snapshots per period, at least 1\n"
-      "  --cells N               grid cells, 1 to 5001 (not with SETUP)\n"
+      "  --plots-per-period Q    snapshots per period, a whole number from 1\n"
+      "  --cells N               grid cells, a whole number from 1 to 5001 (not\n"
+      "                          with SETUP)\n"
+      "A run may take at most 2147483647 time steps; a longer one is refused,\n"
+      "with the most periods the set-up allows.\n"
       "\n"
-      "Outputs (- is standard output, for one of them):\n"
+      "Outputs (- is standard output, for one of them; no two name one file):\n"
       "  --plot-file OUT         the plot file, as Write Plotfile writes it\n"
       "  --csv OUT               the stored snapshots as CSV:\n"
       "                          snapshot,time,cell,x,displacement,density,velocity\n"
@@ -69,8 +104,8 @@ const std::string& RunHelp() {
       "  --                      ends the options\n"
       "\n"
       "Exit codes: 0 success, 2 bad usage, 3 a refused setup file,\n"
-      "4 a failed save (earlier outputs are kept), 5 interrupted (SIGINT or\n"
-      "SIGTERM; no output is left half-written).\n";
+      "4 a failed save (earlier outputs are kept), 5 interrupted (SIGINT,\n"
+      "SIGTERM or SIGHUP; no output is left half-written).\n";
   return text;
 }
 
@@ -88,7 +123,8 @@ const std::string& CompareHelp() {
       "\n"
       "Options:\n"
       "  --courant F             Courant factor, 0.05 to 1.5 (the window runs 0.5)\n"
-      "  --end T                 end time, above 0 (default: the set-up's)\n"
+      "  --end T                 end time, above 0 (default: the set-up's); at\n"
+      "                          most what 2147483647 time steps reach\n"
       "  --order                 also the observed order of accuracy, from runs on\n"
       "                          grids whose cells line up with the set-up's\n"
       "  --csv OUT               the time series in long form:\n"
@@ -98,15 +134,17 @@ const std::string& CompareHelp() {
       "  --                      ends the options\n"
       "\n"
       "- as OUT is standard output (for one of them; the table then goes to\n"
-      "standard error).  Exit codes as for run.\n";
+      "standard error); the two cannot name one file.  Exit codes as for run.\n";
   return text;
 }
 
 std::string VersionText() { return std::string("tonvale ") + TONVALE_VERSION + "\n"; }
 
 Decision Decide(const std::vector<std::string>& args, Streams& io) {
-  if (args.empty()) return {true, std::nullopt, kExitSuccess};
-  const std::string& first = args[0];
+  const std::string first = args.empty() ? std::string() : args[0];
+
+  // Before anything else, so that a signal at once still ends the command cleanly.
+  if (CatchesSignals(first)) InstallInterruptHandlers();
 
   if (first == "run") {
     if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
@@ -117,7 +155,6 @@ Decision Decide(const std::vector<std::string>& args, Streams& io) {
     const std::optional<RunOptions> options =
         ParseRunArguments(std::vector<std::string>(args.begin() + 1, args.end()), error);
     if (!options) return Exit(UsageError(io, error, RunHelp()));
-    InstallInterruptHandlers();
     return Exit(Run(*options, io));
   }
   if (first == "compare") {
@@ -129,7 +166,6 @@ Decision Decide(const std::vector<std::string>& args, Streams& io) {
     const std::optional<CompareOptions> options =
         ParseCompareArguments(std::vector<std::string>(args.begin() + 1, args.end()), error);
     if (!options) return Exit(UsageError(io, error, CompareHelp()));
-    InstallInterruptHandlers();
     return Exit(Compare(*options, io));
   }
   if (first == "help") {
@@ -161,19 +197,29 @@ Decision Decide(const std::vector<std::string>& args, Streams& io) {
   // The window, with at most one setup file.
   std::size_t at = 0;
   if (first == "--") ++at;
+  if (at < args.size()) {
+    const std::string& file = args[at];
+    if (at == 0 && file.size() > 1 && file[0] == '-') {
+      return Exit(UsageError(io, "unknown option " + file, Usage()));
+    }
+    if (file == "-") {
+      return Exit(UsageError(io, "the window reads a setup file by its name, not from -", Usage()));
+    }
+    if (at + 1 < args.size()) {
+      return Exit(UsageError(
+          io, "the window opens one setup file; '" + args[at + 1] + "' is a second", Usage()));
+    }
+  }
+  if (const std::optional<std::string> why = NoDisplay(io)) {
+    // A word that names no file is most likely a command mistyped.
+    std::string reason = *why;
+    if (at < args.size() && !std::filesystem::exists(args[at])) {
+      reason = "'" + args[at] + "' is no command and no file; " + reason;
+    }
+    return Exit(UsageError(io, reason + ".", Usage()));
+  }
   if (at == args.size()) return {true, std::nullopt, kExitSuccess};
-  const std::string& file = args[at];
-  if (at == 0 && file.size() > 1 && file[0] == '-') {
-    return Exit(UsageError(io, "unknown option " + file, Usage()));
-  }
-  if (file == "-") {
-    return Exit(UsageError(io, "the window reads a setup file by its name, not from -", Usage()));
-  }
-  if (at + 1 < args.size()) {
-    return Exit(UsageError(
-        io, "the window opens one setup file; '" + args[at + 1] + "' is a second", Usage()));
-  }
-  return {true, file, kExitSuccess};
+  return {true, args[at], kExitSuccess};
 }
 
 }  // namespace tonvale::cli

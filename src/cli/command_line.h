@@ -22,6 +22,8 @@ struct Streams {
   std::ostream& out;
   std::ostream& err;
   bool errIsTerminal = false;
+  // The environment (tests give their own); null is the process's.
+  const char* (*getenv)(const char*) = nullptr;
 };
 
 // What the program does with its arguments (without the program's name).
@@ -34,7 +36,8 @@ struct Decision {
 };
 
 // Runs a command-line command and returns its exit code, or decides that
-// the window opens.
+// the window opens. Without a display the window cannot open: that is bad
+// usage, and the commands that need none are named.
 Decision Decide(const std::vector<std::string>& args, Streams& io);
 
 // The usage of the program and of `run`.

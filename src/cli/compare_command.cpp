@@ -77,6 +77,10 @@ std::optional<CompareOptions> ParseCompareArguments(const std::vector<std::strin
     error = "only one output can go to standard output (-)";
     return std::nullopt;
   }
+  if (std::string why = SameFileOutputs({{"--csv", &o.csv}, {"--json", &o.json}}); !why.empty()) {
+    error = std::move(why);
+    return std::nullopt;
+  }
   return o;
 }
 
@@ -94,6 +98,14 @@ int Compare(const CompareOptions& o, Streams& io) {
   if (o.courant) options.courantFactor = *ReadNumber(*o.courant);
   if (o.end) options.endTime = *ReadNumber(*o.end);
   options.keepProfiles = false;
+  const double end = options.endTime == 0.0 ? m.TEnd : options.endTime;
+  EndTimeSource asked{o.end ? "--end " + *o.end : "the set-up's end time " + RealText(end),
+                      o.end || o.courant, false};
+  if (o.courant) asked.asked += " at --courant " + *o.courant;
+  if (const int code = CheckEndTime(m, end, options.courantFactor, asked, io);
+      code != kExitSuccess) {
+    return code;
+  }
 
   const bool bar = io.errIsTerminal && !o.quiet;
   const auto progress = [&](const char* what) {

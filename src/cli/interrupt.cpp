@@ -11,12 +11,23 @@ extern "C" void OnInterrupt(int) { interrupted = 1; }
 
 }  // namespace
 
+bool CatchesSignals(std::string_view command) { return command == "run" || command == "compare"; }
+
 void InstallInterruptHandlers() {
   struct sigaction action = {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  sigset_t caught;
+  sigemptyset(&caught);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction before = {};
+    sigaction(signal, nullptr, &before);
+    if (before.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+    sigaddset(&caught, signal);
+  }
+  // A signal that arrived while blocked reaches the handler now.
+  sigprocmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
 bool Interrupted() { return interrupted != 0; }

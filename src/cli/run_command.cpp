@@ -1,8 +1,10 @@
 #include "cli/run_command.h"
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "cli/command_io.h"
@@ -22,13 +24,14 @@
 namespace tonvale::cli {
 namespace {
 
-// The value of a number option by the rules of its field, or a reason.
+// The value of a number option by the rules of its field, or a reason. The
+// counts take whole numbers only: the field would round 4.5 or 100.5 to
+// something the student did not ask for.
 std::string CheckScheme(const std::string& text) {
-  StringModel probe;
-  if (!ReadNumber(text)) return "--scheme wants a number, not '" + text + "'";
-  if (TakeSchemeNumber(probe, text) != SchemeText::Taken ||
-      !IsKnownScheme(probe.NDifferenceScheme)) {
-    return "--scheme must name a difference scheme from 1 to 5, not " + text;
+  const std::optional<double> v = ReadNumber(text);
+  if (!v) return "--scheme wants a number, not '" + text + "'";
+  if (!(*v >= 1.0 && *v <= 5.0 && *v == std::floor(*v))) {
+    return "--scheme must name a difference scheme, a whole number from 1 to 5, not " + text;
   }
   return {};
 }
@@ -43,9 +46,10 @@ std::string CheckPeriods(const std::string& text) {
 std::string CheckPlotsPerPeriod(const std::string& text) {
   const std::optional<double> v = ReadNumber(text);
   if (!v) return "--plots-per-period wants a number, not '" + text + "'";
-  const std::optional<int32_t> n = NearestInt32(*v);
-  if (!(*v > 0.0) || !n || *n < 1) {
-    return "--plots-per-period must be at least 1 snapshot per period, not " + text;
+  const double most = std::numeric_limits<int32_t>::max();
+  if (!(*v >= 1.0 && *v <= most && *v == std::floor(*v))) {
+    return "--plots-per-period must be a whole number of snapshots per period from 1 to " +
+           IntText(std::numeric_limits<int32_t>::max()) + ", not " + text;
   }
   return {};
 }
@@ -54,9 +58,8 @@ std::string CheckCells(const std::string& text) {
   const std::optional<double> v = ReadNumber(text);
   if (!v) return "--cells wants a number, not '" + text + "'";
   const int32_t limit = StringModel().NGridCellsLimit;
-  const std::optional<int32_t> n = NearestInt32(*v);
-  if (!n || *n < 1 || *n > limit) {
-    return "--cells must lie in 1.." + IntText(limit) + ", not " + text;
+  if (!(*v >= 1.0 && *v <= limit && *v == std::floor(*v))) {
+    return "--cells must be a whole number from 1 to " + IntText(limit) + ", not " + text;
   }
   return {};
 }
@@ -86,6 +89,12 @@ std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args
     error = "only one output can go to standard output (-)";
     return std::nullopt;
   }
+  if (std::string why = SameFileOutputs(
+          {{"--plot-file", &o.plotFile}, {"--csv", &o.csv}, {"--setup-out", &o.setupOut}});
+      !why.empty()) {
+    error = std::move(why);
+    return std::nullopt;
+  }
   return o;
 }
 
@@ -107,6 +116,16 @@ int Run(const RunOptions& o, Streams& io) {
     io.err << "The setup file names difference scheme " << IntText(m.NDifferenceScheme)
            << "; the schemes are numbered 1 to 5.  Choose one with --scheme.\n";
     return kExitRefusedSetup;
+  }
+  // The grid and the snapshot interval set the time step, the periods the end.
+  EndTimeSource asked{o.periods ? "--periods " + *o.periods
+                                : "the set-up's end time of " + RealText(m.Periods) + " periods",
+                      o.periods || o.plotsPerPeriod || o.cells, true};
+  if (o.plotsPerPeriod) asked.asked += " at --plots-per-period " + *o.plotsPerPeriod;
+  if (o.cells) asked.asked += " on --cells " + *o.cells;
+  if (const int code = CheckEndTime(m, m.TEnd, kWindowCourantFactor, asked, io);
+      code != kExitSuccess) {
+    return code;
   }
 
   Progress progress(io.err, io.errIsTerminal, o.quiet);

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "files/shown_text.h"
 #include "model/numbers.h"
 
 namespace tonvale {
@@ -15,15 +16,14 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kScrewedUp = "You screwed up.   ";
 constexpr std::string_view kIgnored = "This input file will be ignored.";
 
-// A text read from the file goes into a message as it was read; a runaway
-// element (a file that is no setup file at all) is cut short so that the box
-// stays readable.
-constexpr std::size_t kInsertedTextMax = 200;
-
 // A setup file of 5001 cells is well under a megabyte; the reader stops at
 // this size rather than holding an arbitrary file in memory.
 constexpr std::size_t kSetupFileBytesMax = std::size_t{64} << 20;
 constexpr std::string_view kSetupFileBytesMaxText = "64 MB";
+
+// The byte-order mark some editors put at the start of a UTF-8 file; the
+// writer never writes one.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // The key lines 1 to 13: the key and where its value goes.
 struct KeyLine {
@@ -54,9 +54,13 @@ constexpr std::string_view kHeading[] = {"MSelected", "Y", "Rho", "VY"};
 constexpr int kKeyColumn = 1;
 constexpr int kValueColumn = 25;
 
-std::string Inserted(std::string_view text) {
-  if (text.size() <= kInsertedTextMax) return std::string(text);
-  return std::string(text.substr(0, kInsertedTextMax)) + "...";
+// A text read from the file goes into a message escaped and, when it is a
+// runaway element (a file that is no setup file at all), cut short.
+std::string Inserted(std::string_view text) { return ShownText(text); }
+
+// A file's name in a message, escaped but whole.
+std::string NameOf(const std::filesystem::path& path) {
+  return ShownText(path.string(), std::string::npos);
 }
 
 std::string ExpectedString(std::string_view expected) {
@@ -205,6 +209,7 @@ bool WriteSetup(const SetupData& d, TextSink& sink) {
 }
 
 SetupReading ParseSetup(std::string_view text, int32_t gridCellsLimit) {
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
   ElementReader in(text);
   SetupData d;
 
@@ -283,41 +288,43 @@ SetupReading ParseSetup(std::string_view text, int32_t gridCellsLimit) {
   return accepted;
 }
 
+SetupReading ReadSetupStream(std::istream& in, const std::string& name, int32_t gridCellsLimit) {
+  // One byte beyond the limit tells a text at the limit from a larger one.
+  std::string text;
+  char chunk[64 * 1024];
+  while (text.size() <= kSetupFileBytesMax) {
+    const std::size_t want = std::min(sizeof chunk, kSetupFileBytesMax + 1 - text.size());
+    in.read(chunk, static_cast<std::streamsize>(want));
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (!in) break;
+  }
+  if (in.bad()) return Refuse(SetupFault::CannotOpen, "I could not read " + name + ".");
+  if (text.size() > kSetupFileBytesMax) {
+    return Refuse(SetupFault::TooLarge, "I could not read " + name + ": it is larger than " +
+                                            std::string(kSetupFileBytesMaxText) +
+                                            ", more than any setup file holds.");
+  }
+  return ParseSetup(text, gridCellsLimit);
+}
+
 SetupReading ReadSetupFile(const std::filesystem::path& path, int32_t gridCellsLimit) {
   // A folder, a pipe or a device is no setup file; reading a pipe could wait forever.
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
     return Refuse(SetupFault::CannotOpen,
-                  "I could not open the file " + path.string() + ": it is not a regular file.");
+                  "I could not open the file " + NameOf(path) + ": it is not a regular file.");
   }
   errno = 0;
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     const int error = errno;
     return Refuse(SetupFault::CannotOpen,
-                  "I could not open the file " + path.string() + ": " +
+                  "I could not open the file " + NameOf(path) + ": " +
                       (error != 0 ? std::generic_category().message(error) : "unknown error") +
                       ".");
   }
-  // One byte beyond the limit tells a file at the limit from a larger one.
-  std::string text;
-  char chunk[64 * 1024];
-  while (text.size() <= kSetupFileBytesMax) {
-    const std::size_t want = std::min(sizeof chunk, kSetupFileBytesMax + 1 - text.size());
-    file.read(chunk, static_cast<std::streamsize>(want));
-    text.append(chunk, static_cast<std::size_t>(file.gcount()));
-    if (!file) break;
-  }
-  if (file.bad()) {
-    return Refuse(SetupFault::CannotOpen, "I could not read the file " + path.string() + ".");
-  }
-  if (text.size() > kSetupFileBytesMax) {
-    return Refuse(SetupFault::TooLarge,
-                  "I could not read the file " + path.string() + ": it is larger than " +
-                      std::string(kSetupFileBytesMaxText) + ", more than any setup file holds.");
-  }
-  return ParseSetup(text, gridCellsLimit);
+  return ReadSetupStream(file, "the file " + NameOf(path), gridCellsLimit);
 }
 
 SaveResult SaveSetupFile(const std::filesystem::path& path, const StringModel& m) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,13 +88,19 @@ struct SetupReading {
 
 // Parses and checks a setup file's text. A grid size above gridCellsLimit is
 // accepted (the grid-size field limits it), but the selected cells are
-// checked against the limited size.
+// checked against the limited size. A UTF-8 byte-order mark at the start is
+// read as if it were not there.
 SetupReading ParseSetup(std::string_view text, int32_t gridCellsLimit = 5001);
 
 // Reads the file and parses it. A setup file is far smaller than 64 MB; a
 // larger file is refused with a message that names the limit, after reading
 // no more than the limit and one byte.
 SetupReading ReadSetupFile(const std::filesystem::path& path, int32_t gridCellsLimit = 5001);
+
+// The same for a stream (standard input); `name` is what the messages call
+// it ("standard input").
+SetupReading ReadSetupStream(std::istream& in, const std::string& name,
+                             int32_t gridCellsLimit = 5001);
 
 // Writes the model's set-up to the file by way of a temporary file.
 SaveResult SaveSetupFile(const std::filesystem::path& path, const StringModel& m);

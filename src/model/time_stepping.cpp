@@ -230,6 +230,36 @@ struct TickGuard {
 
 }  // namespace
 
+namespace {
+
+// The shortest time step a tick can take: every face is at most as fast as
+// the fastest cell (a face's speed is the mean of its cells'; the ghost cells
+// copy cells of the string), and no step is longer than a snapshot interval.
+double ShortestStep(const StringModel& m, double courantFactor) {
+  double fastestSq = 0.0;
+  for (int32_t i = 1; i <= m.NGridCells; ++i) fastestSq = std::max(fastestSq, m.WaveSpeedSq[i]);
+  const double dt = ((m.X[2] - m.X[1]) * courantFactor) / std::sqrt(fastestSq);
+  return std::min(dt, m.DtPlot);
+}
+
+// The time past the end time a run goes on to its last snapshot.
+double Overshoot(const StringModel& m) { return std::isfinite(m.DtPlot) ? m.DtPlot : 0.0; }
+
+}  // namespace
+
+// The step that reaches the last snapshot, and one for the rounding of the
+// time as the steps add up.
+constexpr double kStepsBeyond = 2.0;
+
+double StepsToEndTime(const StringModel& m, double endTime, double courantFactor) {
+  return (endTime + Overshoot(m)) / ShortestStep(m, courantFactor) + kStepsBeyond;
+}
+
+double LatestEndTime(const StringModel& m, double courantFactor) {
+  return std::max(
+      0.0, (kMostStepsOfARun - kStepsBeyond) * ShortestStep(m, courantFactor) - Overshoot(m));
+}
+
 int32_t StepsPerTick(int32_t nGridCells) { return std::max(1, nGridCells / 100); }
 
 bool IsKnownScheme(int32_t scheme) { return scheme >= 1 && scheme <= 5; }

@@ -27,6 +27,21 @@ bool IsKnownScheme(int32_t scheme);
 // scheme stops being stable; the window always runs at this one.
 inline constexpr double kWindowCourantFactor = 0.5;
 
+// The most time steps a run may take to its end time. A run that needs more
+// is refused before it starts: it would go on for days, and its time would
+// stop advancing long before the steps ran out of count.
+inline constexpr double kMostStepsOfARun = 2147483647.0;
+
+// How many steps a run of `m` from t = 0 takes at most to reach `endTime`
+// (the run ends at the first snapshot at or after it). Every step is at
+// least as long as the one the fastest cell allows, which this counts by.
+double StepsToEndTime(const StringModel& m, double endTime,
+                      double courantFactor = kWindowCourantFactor);
+
+// The latest end time a run of `m` reaches within kMostStepsOfARun steps by
+// that count.
+double LatestEndTime(const StringModel& m, double courantFactor = kWindowCourantFactor);
+
 // One timer tick. The fused kernel runs the widest instruction-set level this
 // processor supports.
 void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel = StepKernel::Fused,

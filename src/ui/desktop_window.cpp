@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "files/shown_text.h"
 #include "ui/accessibility.h"
 #include "ui/exports.h"
 #include "ui/form_setup_source.h"
@@ -20,6 +21,8 @@
 #include "ui/frm_tonvale.h"
 #include "ui/high_contrast.h"
 #include "ui/keyboard.h"
+#include "ui/lab_window.h"
+#include "ui/settings_values.h"
 #include "ui/status_line.h"
 #include "ui/user_guide.h"
 #include "ui/zoom.h"
@@ -63,12 +66,8 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   zoom_ = new Zoom(*form_);
   CreateMenus();
   SetHighContrast(QSettings().value(kHighContrastKey, false).toBool());
-  const QVariant zoom = QSettings().value(kZoomKey);
-  SetZoomPercent(zoom.isValid() ? zoom.toInt() : FirstStartZoom(), false);
-  // A zoom remembered from a larger screen: as far as the window fits.
-  if (ZoomPercent() > std::max(100, LargestFittingZoom())) {
-    SetZoomPercent(std::max(100, LargestFittingZoom()), false);
-  }
+  const std::optional<int> zoom = ZoomSetting(QSettings().value(kZoomKey));
+  SetZoomPercent(zoom ? RememberedZoomThatFits(*zoom) : FirstStartZoom(), false);
   // The window is as large as the designed client area with the bars around
   // it, and follows it when it changes size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -253,11 +252,14 @@ void DesktopWindow::FillRecentMenu() {
 }
 
 void DesktopWindow::OpenRecent(const QString& fileName) {
-  if (!QFileInfo(fileName).isFile()) {
+  const QFileInfo info(fileName);
+  if (!info.isFile()) {
     recent_.Remove(fileName);
     FillRecentMenu();
-    platform_.ShowMessage("The file " + fileName.toStdString() +
-                          " is no longer there.  It has been taken off the list of recent files.");
+    // As Read Setup says it of a pipe or a folder.
+    const char* why = info.exists() ? " is not a regular file." : " is no longer there.";
+    platform_.ShowMessage("The file " + ShownText(fileName.toStdString(), std::string::npos) + why +
+                          "  It has been taken off the list of recent files.");
     return;
   }
   form_->ReadSetupFrom(fileName.toStdString());
@@ -334,6 +336,16 @@ int DesktopWindow::FirstStartZoom() const {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return 100;
   return StartZoomPercent(form_->size(), AroundForm(), screen->availableSize());
+}
+
+int DesktopWindow::RememberedZoomThatFits(int percent) const {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return percent;
+  return ZoomThatFits(percent, zoom_->DesignedSize(), AroundForm(), screen->availableSize());
+}
+
+void DesktopWindow::ShowStartNote(const QString& note) {
+  status_->showMessage(note, kStartNoteMilliseconds);
 }
 
 void DesktopWindow::ShowAbout() { platform_.ShowMessage(AboutText()); }

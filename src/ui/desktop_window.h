@@ -35,7 +35,7 @@ class DesktopWindow : public QMainWindow {
   // Run ▸ Pause/Continue: Pause while the run goes on, Continue otherwise.
   void PauseOrContinue();
   // File ▸ Open Recent: reads the file as Read Setup does; a file that is
-  // gone is taken off the list, with a message.
+  // gone, or is no regular file, is taken off the list, with a message.
   void OpenRecent(const QString& fileName);
   // Help ▸ Keyboard Shortcuts and Help ▸ About Tonvale, in message boxes.
   void ShowShortcuts();
@@ -55,6 +55,10 @@ class DesktopWindow : public QMainWindow {
   void ActualSize();
   // The largest zoom step at which the window fits the screen.
   int LargestFittingZoom() const;
+  // A note from the start of the program (settings that could not be
+  // used) on the status line, for a while.
+  static constexpr int kStartNoteMilliseconds = 20000;
+  void ShowStartNote(const QString& note);
 
  private:
   void CreateMenus();
@@ -63,6 +67,7 @@ class DesktopWindow : public QMainWindow {
   // What the menu bar, the status line and a window frame add to the form.
   QSize AroundForm() const;
   void UpdateZoomActions();
+  int RememberedZoomThatFits(int percent) const;
   QAction* AddAction(QMenu* menu, const char* name, const QString& text,
                      const QKeySequence& shortcut, void (DesktopWindow::*slot)());
   template <class Handler>

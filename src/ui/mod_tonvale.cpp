@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 
 #include "ui/desktop_window.h"
 #include "ui/frm_tonvale.h"
 #include "ui/qt_platform.h"
+#include "ui/settings_values.h"
 
 namespace tonvale {
 
@@ -21,10 +23,14 @@ int Main(int argc, char** argv, const std::optional<std::string>& setupFile) {
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
   QApplication::setOrganizationName(QString::fromUtf8(kApplicationTitle));
   ConfigureApplication(app);
+  // Before anything reads the settings.
+  QTemporaryDir spareSettings;
+  const QString settingsNote = GuardSettingsFiles(SettingsFiles(), spareSettings.path());
   QtPlatform platform;
   DesktopWindow window(platform);
   platform.SetDialogParent(&window);
   window.show();
+  if (!settingsNote.isEmpty()) window.ShowStartNote(settingsNote);
   if (setupFile) window.Form().ReadSetupFrom(*setupFile);
   return app.exec();
 }

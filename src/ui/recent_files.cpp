@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "ui/settings_values.h"
+
 namespace tonvale {
 namespace {
 
@@ -15,7 +17,9 @@ void Store(const QStringList& files) { QSettings().setValue(kKey, files); }
 
 }  // namespace
 
-QStringList RecentFiles::List() const { return QSettings().value(kKey).toStringList(); }
+QStringList RecentFiles::List() const {
+  return RecentFilesSetting(QSettings().value(kKey), kMaxFiles);
+}
 
 void RecentFiles::Add(const QString& fileName) {
   const QString file = Absolute(fileName);

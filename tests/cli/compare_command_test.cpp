@@ -170,6 +170,18 @@ TEST_F(CompareCommandTest, BadOptionsAreUsageErrors) {
     EXPECT_EQ(r.code, kExitUsage) << extra[0];
     EXPECT_NE(r.err.find(CompareHelp()), std::string::npos);
   }
+  // An end time beyond the steps a run may take: refused with the limit,
+  // before anything runs.
+  for (const std::string end : {"1e308", "1e20", "2147483648"}) {
+    const Result r = RunWith({"compare", setup.string(), "--end", end, "--json", json.string()});
+    EXPECT_EQ(r.code, kExitUsage) << end;
+    EXPECT_EQ(r.err.rfind("tonvale: --end " + end +
+                              " needs more than 2147483647 time steps on 99 cells, more than a "
+                              "run may take; the end time can be at most ",
+                          0),
+              0u)
+        << r.err;
+  }
   const Result missing = RunWith({"compare", (dir / "none.txt").string(), "--json", json.string()});
   EXPECT_EQ(missing.code, kExitRefusedSetup);
   EXPECT_EQ(Contents(json), "precious");

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sstream>
+#include <streambuf>
 
 #include "support/temp_folder.h"
 
@@ -315,6 +317,54 @@ TEST(SetupFile, AFileAboveTheSizeLimitIsRefusedNamingTheLimit) {
     }
   }
   std::filesystem::remove(path);
+}
+
+// Standard input without end: spaces, as long as anyone reads.
+class EndlessSpaces final : public std::streambuf {
+ public:
+  EndlessSpaces() : buffer_(64 * 1024, ' ') {
+    setg(buffer_.data(), buffer_.data(), buffer_.data());
+  }
+
+ protected:
+  int_type underflow() override {
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+    return traits_type::to_int_type(' ');
+  }
+
+ private:
+  std::string buffer_;
+};
+
+TEST(SetupFile, AStreamAboveTheSizeLimitIsRefusedAsAFileIs) {
+  EndlessSpaces spaces;
+  std::istream endless(&spaces);
+  const SetupReading r = ReadSetupStream(endless, "standard input");
+  EXPECT_FALSE(r.Data);
+  EXPECT_EQ(r.Fault, SetupFault::TooLarge);
+  EXPECT_EQ(r.Message,
+            "I could not read standard input: it is larger than 64 MB, more than any setup file "
+            "holds.\r\nThis input file will be ignored.");
+  std::istringstream small(kStartUpFile);
+  EXPECT_TRUE(ReadSetupStream(small, "standard input").Data);
+}
+
+// Notepad saves UTF-8 with a byte-order mark; the file reads as without it.
+// Only at the very start: elsewhere the mark is a character like any other.
+TEST(SetupFile, AByteOrderMarkAtTheStartIsReadAsIfAbsent) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const SetupReading plain = ParseSetup(kStartUpFile);
+  const SetupReading marked = ParseSetup(bom + kStartUpFile);
+  ASSERT_TRUE(marked.Data) << marked.Message;
+  EXPECT_EQ(Written(*marked.Data), Written(*plain.Data));
+
+  const test::TempFolder folder("bom");
+  const std::filesystem::path path = folder / "notepad.txt";
+  std::ofstream(path, std::ios::binary) << bom << Replaced(kStartUpFile, "\r\n", "\n");
+  EXPECT_TRUE(ReadSetupFile(path).Data);
+
+  EXPECT_FALSE(ParseSetup(bom + bom + kStartUpFile).Data);
+  EXPECT_FALSE(ParseSetup(Replaced(kStartUpFile, "\"NGridCells\"", bom + "\"NGridCells\"")).Data);
 }
 
 TEST(SetupFile, AFileThatCannotBeReadIsRefusedWithItsName) {

@@ -41,6 +41,55 @@ int RunToEnd(StringModel& m, RunView& view, int limit = 100000) {
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// The count of steps a run's end time needs is an upper bound of the steps
+// the run takes, and a close one: the command line refuses end times by it.
+TEST(TimeStepping, TheStepsToTheEndTimeBoundTheStepsARunTakes) {
+  class CountingView : public RunView {
+   public:
+    using RunView::RunView;
+    void ShowTime(double time) override {
+      RunView::ShowTime(time);
+      ++steps;
+    }
+    int64_t steps = 0;
+  };
+  const struct {
+    int32_t cells;
+    double courantFactor;
+    double periods;
+    int32_t plotsPerPeriod;
+    bool fastCell;  // one cell four times as stiff: its faces set the time step
+  } cases[] = {
+      {1, 0.5, 3, 40, false},   {51, 0.5, 0.3, 10, false}, {501, 0.5, 2, 40, false},
+      {501, 1.2, 1, 40, false}, {101, 0.5, 1, 0, false},   {101, 0.5, 1, 1000, false},
+      {101, 0.5, 1, 40, true},
+  };
+  for (const auto& c : cases) {
+    StringModel m = Loaded(c.cells);
+    m.NPlotsPerPeriod = c.plotsPerPeriod;
+    m.Periods = c.periods;
+    m.TEnd = m.Period * m.Periods;
+    m.DtPlot = m.Period / m.NPlotsPerPeriod;
+    m.TPlotNext = m.DtPlot;
+    if (c.fastCell) m.WaveSpeedSq[c.cells / 2] *= 4.0;
+    const double bound = StepsToEndTime(m, m.TEnd, c.courantFactor);
+    CountingView view(m);
+    BeginRun(m);
+    for (int ticks = 0; m.Paused == 0 && ticks < 100000; ++ticks) {
+      AdvanceTick(m, view, StepKernel::Fused, c.courantFactor);
+    }
+    ASSERT_EQ(view.endRuns, 1) << c.cells;
+    EXPECT_LE(static_cast<double>(view.steps), bound) << c.cells;
+    EXPECT_GE(static_cast<double>(view.steps), 0.7 * bound) << c.cells;
+    EXPECT_NEAR(StepsToEndTime(m, LatestEndTime(m, c.courantFactor), c.courantFactor),
+                kMostStepsOfARun, 1e-6 * kMostStepsOfARun);
+  }
+  // An end time that is no number of steps at all.
+  const StringModel m = Loaded(501);
+  EXPECT_FALSE(StepsToEndTime(m, std::numeric_limits<double>::infinity()) <= kMostStepsOfARun);
+  EXPECT_FALSE(StepsToEndTime(m, 1e308) <= kMostStepsOfARun);
+}
+
 TEST(TimeStepping, StepsPerTick) {
   const int32_t cases[][2] = {{1, 1}, {199, 1}, {200, 2}, {299, 2}, {501, 5}, {5001, 50}};
   for (const auto& c : cases) EXPECT_EQ(StepsPerTick(c[0]), c[1]) << c[0];

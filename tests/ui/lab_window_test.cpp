@@ -342,14 +342,17 @@ TEST(LabMenuTest, TheLabOpensWithinTheScreenAtTheMainWindowsZoom) {
     lab->close();
     delete lab;  // the next opening places a new one
   }
-  // An open lab follows Zoom In.
-  desktop.SetZoomPercent(100);
+  // An open lab follows Zoom In (from 50 %: the offscreen screen is too
+  // small for the menu to offer a step above 100 %).
+  desktop.SetZoomPercent(50);
   desktop.Action("actSchemeLab")->trigger();
   LabWindow* lab = desktop.Form().findChild<LabWindow*>();
   ASSERT_NE(lab, nullptr);
-  const double before = lab->font().pointSizeF();
   desktop.Action("actZoomIn")->trigger();
-  EXPECT_NEAR(lab->font().pointSizeF(), before * 1.1, 0.01);
+  ASSERT_GT(desktop.ZoomPercent(), 50);
+  EXPECT_EQ(lab->ZoomPercent(), desktop.ZoomPercent());
+  EXPECT_NEAR(lab->font().pointSizeF(),
+              QApplication::font().pointSizeF() * desktop.ZoomPercent() / 100.0, 0.01);
   lab->close();
 }
 
