@@ -57,8 +57,8 @@ std::string WithLf(std::string text) {
   return text;
 }
 
-int ReadSetupInto(HeadlessWindow& window, StringModel& m, const std::optional<std::string>& setup,
-                  Streams& io) {
+int ReadSetupInto(Form& form, const std::optional<std::string>& setup, Streams& io) {
+  const StringModel& m = form.m;
   if (!setup) return kExitSuccess;
   const SetupReading reading = *setup == "-" ? ParseSetup(ReadAll(io.in), m.NGridCellsLimit)
                                              : ReadSetupFile(*setup, m.NGridCellsLimit);
@@ -66,7 +66,7 @@ int ReadSetupInto(HeadlessWindow& window, StringModel& m, const std::optional<st
     io.err << WithLf(reading.Message) << "\n";
     return kExitRefusedSetup;
   }
-  window.ApplySetup(*reading.Data);
+  form.ApplySetup(*reading.Data);
   return kExitSuccess;
 }
 
