@@ -62,8 +62,9 @@ double DivergenceLimit(const StringSetup& s) {
   return a > 0.0 ? kDivergenceFactor * a : std::numeric_limits<double>::infinity();
 }
 
-// What a run of the lab is to the model: a window that records every
-// snapshot as a sample and ends the run the way the window does, by pausing.
+// What a run of the lab is to the model: a run report that records every
+// snapshot as a sample and ends the run the way the window does, by pausing;
+// the window's hooks do nothing.
 // The store is kept at two slots: each snapshot is taken in slot 1 and slot
 // 1 is freed again, so the run records every snapshot however long it runs.
 class SamplingView : public StringView {
