@@ -40,7 +40,12 @@ TextField::TextField(Form& form, const char* name, ChangeHandler change)
     : Control(form, name), text_(Spec().text), change_(change) {}
 
 void TextField::SetText(const std::string& text) {
-  if (text == text_) return;
+  // The same text is written to the screen again (a field's cursor goes to
+  // its end, as with any write), but runs no handler.
+  if (text == text_) {
+    Shown();
+    return;
+  }
   text_ = text;
   Shown();
   if (change_ != nullptr) (form_.*change_)();

@@ -56,7 +56,7 @@ class TextField : public Control {
   TextField(Form& form, const char* name, ChangeHandler change = nullptr);
 
   const std::string& Text() const { return text_; }
-  // Writes the text; a different text is shown and then runs Change.
+  // Writes the text: it is shown, and a different text then runs Change.
   void SetText(const std::string& text);
 
  private:

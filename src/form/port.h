@@ -66,8 +66,9 @@ class FormPort {
   // The metronome ticks every `milliseconds`; 0 (or less) stops it.
   virtual void SetMetronome(int32_t /*milliseconds*/) {}
 
-  // A control's state changed (its text, value, range, caption, flags):
-  // the screen shows it now. Called before the control's Change handler.
+  // A control's state was written (its text, even the same one, its value,
+  // range, caption, flags): the screen shows it now. Called before the
+  // control's Change handler.
   virtual void ControlChanged(const Control& /*control*/) {}
 
   // A progress box for work that may be long; nothing when there is none,

@@ -53,7 +53,8 @@ TEST_F(ControlsTest, WritingTheSameTextRunsNothingAndAnotherRunsChangeOnce) {
   form.m.Periods = 7.0;  // a handler run again would take 3 back
   Paste(form.txtNPeriods, "3");
   EXPECT_EQ(form.m.Periods, 7.0);
-  EXPECT_EQ(port.shown, Strings{"txtNPeriods=3"});
+  // The screen is written again all the same, as a text field would be.
+  EXPECT_EQ(port.shown, (Strings{"txtNPeriods=3", "txtNPeriods=3"}));
 }
 
 // "6000" is above the limit: the handler writes "5001", which runs the
@@ -62,7 +63,8 @@ TEST_F(ControlsTest, WritingTheSameTextRunsNothingAndAnotherRunsChangeOnce) {
 TEST_F(ControlsTest, AHandlerThatRewritesItsFieldRunsAgainNested) {
   Paste(form.txtNGridCells, "6000");
   EXPECT_EQ(form.m.NGridCells, 5001);
-  EXPECT_EQ(ShownTexts("txtNGridCells"), (Strings{"6000", "5001"}));
+  // The nested run loads the form, which writes the field once more.
+  EXPECT_EQ(ShownTexts("txtNGridCells"), (Strings{"6000", "5001", "5001"}));
   EXPECT_EQ(form.txtNGridCells.Text(), "5001");
   EXPECT_EQ(form.hsbMSelected.Max(), 5001);
   EXPECT_EQ(form.hsbMSelected.LargeChange(), 200);
