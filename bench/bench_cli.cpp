@@ -12,7 +12,7 @@
 #include <string>
 
 #include "cli/command_line.h"
-#include "cli/headless_window.h"
+#include "cli/no_screen.h"
 #include "cli/run_command.h"
 #include "files/csv_writer.h"
 #include "files/plot_file.h"
@@ -50,10 +50,9 @@ BENCHMARK(BM_RunStartUp5001WithPlotFile)->Unit(benchmark::kMillisecond)->UseReal
 // The writing part of the run above alone: the plot file of the finished
 // run saved (temporary file, flush to the disk, rename).
 void BM_SavePlotFileAfter5001Run(benchmark::State& state) {
-  StringModel m;
-  cli::HeadlessWindow window(m, nullptr);
-  window.Load();
-  window.TakeGridCellsText("5001");
+  cli::ScreenlessForm window(nullptr);
+  StringModel& m = window.m;
+  window.form.txtNGridCells.SetText("5001");
   window.Begin();
   while (window.Tick()) {
   }

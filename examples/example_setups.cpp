@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
-#include "cli/headless_window.h"
+#include "cli/no_screen.h"
 #include "files/elements.h"
 #include "files/setup_file.h"
 #include "model/run_parameters.h"
@@ -16,18 +17,41 @@
 namespace tonvale::examples {
 namespace {
 
-// A model loaded as the program starts, behind a window without widgets.
+// The form as the editor's view, for Selects made through the model rather
+// than typed into the boxes: a cell selected again leaves the list through
+// the model's own Deselect, not the Deselect button that reads the
+// cell-number box, and a plot's refresh of the boxes does not apply the
+// Select in progress once more from what the boxes show.
+class EditorView final : public StringView {
+ public:
+  explicit EditorView(Form& form) : form_(form) {}
+  void RedrawDisplacementPlot() override { Redraw(&Form::RedrawDisplacementPlot); }
+  void RedrawDensityPlot() override { Redraw(&Form::RedrawDensityPlot); }
+  void RedrawVelocityPlot() override { Redraw(&Form::RedrawVelocityPlot); }
+  void ShowMessage(const std::string& text) override { form_.ShowMessage(text); }
+
+ private:
+  void Redraw(void (Form::*redraw)()) {
+    const int32_t selecting = std::exchange(form_.m.SelectInProgress, 0);
+    (form_.*redraw)();
+    form_.m.SelectInProgress = selecting;
+  }
+  Form& form_;
+};
+
+// A model loaded as the program starts, behind a form without a screen.
 struct Bench {
-  StringModel m;
-  cli::HeadlessWindow window{
-      m, [](const std::string& text) { throw std::runtime_error("unexpected message: " + text); }};
+  cli::ScreenlessForm screenless{
+      [](const std::string& text) { throw std::runtime_error("unexpected message: " + text); }};
+  StringModel& m = screenless.m;
+  EditorView window{screenless.form};
 
   int32_t middle = 0;  // the cell the start-up string is plucked at
 
   explicit Bench(int32_t cells) {
-    window.Load();
-    if (cells != m.NGridCells && !window.TakeGridCellsText(std::to_string(cells))) {
-      throw std::runtime_error("grid size refused");
+    if (cells != m.NGridCells) {
+      screenless.form.txtNGridCells.SetText(std::to_string(cells));
+      if (cells != m.NGridCells) throw std::runtime_error("grid size refused");
     }
     middle = m.SelectedCells[1];
     // The start-up string is plucked in the middle: deselect every cell of

@@ -63,7 +63,7 @@ double DivergenceLimit(const StringSetup& s) {
   return a > 0.0 ? kDivergenceFactor * a : std::numeric_limits<double>::infinity();
 }
 
-// What a run of the lab is to the model: a window that records every
+// What a run of the lab is to the model: a run report that records every
 // stride-th snapshot as a sample (and the end of the first period) and ends
 // the run the way the window does, by pausing. Every snapshot is checked for
 // a fault, kept or not. The store is kept at two slots: each snapshot is

@@ -84,8 +84,8 @@ std::string WithLf(std::string text) {
   return text;
 }
 
-int ReadSetupInto(HeadlessWindow& window, StringModel& m, const std::optional<std::string>& setup,
-                  Streams& io) {
+int ReadSetupInto(Form& form, const std::optional<std::string>& setup, Streams& io) {
+  const StringModel& m = form.m;
   if (!setup) return kExitSuccess;
   const SetupReading reading = *setup == "-"
                                    ? ReadSetupStream(io.in, "standard input", m.NGridCellsLimit)
@@ -94,7 +94,7 @@ int ReadSetupInto(HeadlessWindow& window, StringModel& m, const std::optional<st
     io.err << WithLf(reading.Message) << "\n";
     return kExitRefusedSetup;
   }
-  window.ApplySetup(*reading.Data);
+  form.ApplySetup(*reading.Data);
   return kExitSuccess;
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "cli/command_line.h"
-#include "cli/headless_window.h"
 #include "files/elements.h"
+#include "form/form.h"
 
 namespace tonvale::cli {
 
@@ -18,8 +18,7 @@ std::string WithLf(std::string text);
 // Reads the setup file ("-": standard input) and applies it to the window's
 // model as Read Setup does. Without a file the model stays as loaded. 0, or
 // kExitRefusedSetup with the reader's message on stderr.
-int ReadSetupInto(HeadlessWindow& window, StringModel& m, const std::optional<std::string>& setup,
-                  Streams& io);
+int ReadSetupInto(Form& form, const std::optional<std::string>& setup, Streams& io);
 
 // What asked for a run's end time and its time step, for the message that
 // refuses it.

@@ -10,8 +10,8 @@
 #include "analysis/comparison_report.h"
 #include "analysis/convergence.h"
 #include "cli/command_io.h"
-#include "cli/headless_window.h"
 #include "cli/interrupt.h"
+#include "cli/no_screen.h"
 #include "cli/subcommand_arguments.h"
 #include "files/csv_writer.h"
 #include "model/numbers.h"
@@ -88,10 +88,9 @@ int Compare(const CompareOptions& o, Streams& io) {
   const auto message = [&](const std::string& text) {
     if (!o.quiet) io.err << "tonvale: " << WithLf(text) << "\n";
   };
-  StringModel m;
-  HeadlessWindow window(m, message);
-  window.Load();
-  if (const int code = ReadSetupInto(window, m, o.setup, io); code != kExitSuccess) return code;
+  ScreenlessForm window(message);
+  StringModel& m = window.m;
+  if (const int code = ReadSetupInto(window.form, o.setup, io); code != kExitSuccess) return code;
   if (!IsKnownScheme(m.NDifferenceScheme)) m.NDifferenceScheme = 3;  // the lab runs all five
 
   analysis::ComparisonOptions options;

@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "cli/command_io.h"
-#include "cli/headless_window.h"
 #include "cli/interrupt.h"
+#include "cli/no_screen.h"
 #include "cli/progress.h"
 #include "cli/subcommand_arguments.h"
 #include "files/csv_writer.h"
@@ -102,16 +102,16 @@ int Run(const RunOptions& o, Streams& io) {
   const auto message = [&](const std::string& text) {
     if (!o.quiet) io.err << "tonvale: " << WithLf(text) << "\n";
   };
-  StringModel m;
-  HeadlessWindow window(m, message);
-  window.Load();
+  ScreenlessForm window(message);
+  Form& form = window.form;
+  StringModel& m = window.m;
 
-  if (const int code = ReadSetupInto(window, m, o.setup, io); code != kExitSuccess) return code;
-  // The options go through the fields' own rules, as typed into them.
-  if (o.cells) window.TakeGridCellsText(*o.cells);
-  if (o.periods) TakePeriods(m, *o.periods);
-  if (o.plotsPerPeriod) TakePlotsPerPeriod(m, *o.plotsPerPeriod);
-  if (o.scheme) TakeSchemeNumber(m, *o.scheme);
+  if (const int code = ReadSetupInto(form, o.setup, io); code != kExitSuccess) return code;
+  // The options are typed into their fields and taken by the fields' own rules.
+  if (o.cells) form.txtNGridCells.SetText(*o.cells);
+  if (o.periods) form.txtNPeriods.SetText(*o.periods);
+  if (o.plotsPerPeriod) form.txtNPlotsPerPeriod.SetText(*o.plotsPerPeriod);
+  if (o.scheme) form.txtSchemeNumber.SetText(*o.scheme);
   if (!IsKnownScheme(m.NDifferenceScheme)) {
     io.err << "The setup file names difference scheme " << IntText(m.NDifferenceScheme)
            << "; the schemes are numbered 1 to 5.  Choose one with --scheme.\n";

@@ -23,7 +23,7 @@ void OpenStore(StringModel& m) {
   m.NStoredStates = 1;
 }
 
-void CaptureSnapshot(StringModel& m, StringView& view) {
+void CaptureSnapshot(StringModel& m, RunReport& report) {
   const int32_t n = m.NGridCells;
   const TickWork& w = m.Work;
   for (int32_t i = 0; i <= n + 1; ++i) {
@@ -50,7 +50,7 @@ void CaptureSnapshot(StringModel& m, StringView& view) {
   m.NStoredStates = k + 1;
   m.StoredStateNumber = k;
   m.StoredTime[k] = m.Time;
-  view.ShowStoredSnapshot(k);
+  report.ShowStoredSnapshot(k);
 }
 
 void ResizeStore(StringModel& m) {

@@ -11,8 +11,8 @@ void OpenStore(StringModel& m);
 
 // Takes the new state of a step (in the tick's working arrays, time in
 // Time) into the profiles and, when it fits, into the store as the next
-// snapshot; the view's browser then shows it.
-void CaptureSnapshot(StringModel& m, StringView& view);
+// snapshot; the run report (the browser) then shows it.
+void CaptureSnapshot(StringModel& m, RunReport& report);
 
 // Re-dimensions the store for the present NStoredStatesMax, keeping what it
 // holds; NStoredStates is left alone.

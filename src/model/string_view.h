@@ -1,20 +1,19 @@
 #pragma once
-// What the model asks of the window: redraws, the browser, the time field,
-// the end of a run and the boxes. The window implements it; tests record it.
+// What the model asks of the window, in two parts: what a run reports as it
+// goes (the time reached, a snapshot stored, the end of the run), which
+// anything that runs the model needs, the lab and the analysis included; and
+// the window's own hooks (the boxes, the redraws, the scheme field, Deselect
+// through the window). The form implements both; tests record them.
 
 #include <cstdint>
 #include <string>
 
 namespace tonvale {
 
-class StringView {
+// What a run reports as it goes.
+class RunReport {
  public:
-  virtual ~StringView() = default;
-
-  // Clear and redraw one profile plot.
-  virtual void RedrawDisplacementPlot() {}
-  virtual void RedrawDensityPlot() {}
-  virtual void RedrawVelocityPlot() {}
+  virtual ~RunReport() = default;
 
   // txtTime shows "t=" and the problem time.
   virtual void ShowTime(double /*time*/) {}
@@ -25,6 +24,17 @@ class StringView {
 
   // The run reached its end time at a snapshot.
   virtual void EndRun() {}
+};
+
+// What the model asks of the window around a run and an edit.
+class WindowHooks {
+ public:
+  virtual ~WindowHooks() = default;
+
+  // Clear and redraw one profile plot.
+  virtual void RedrawDisplacementPlot() {}
+  virtual void RedrawDensityPlot() {}
+  virtual void RedrawVelocityPlot() {}
 
   // txtSchemeNumber shows the scheme number as plain digits.
   virtual void ShowSchemeNumber(int32_t /*scheme*/) {}
@@ -45,5 +55,8 @@ class StringView {
     return {};
   }
 };
+
+// Both: what a tick and the editor ask of the window.
+class StringView : public RunReport, public WindowHooks {};
 
 }  // namespace tonvale

@@ -10,9 +10,11 @@
 #include <QTimerEvent>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "analysis/exact_solution.h"
+#include "form/controls.h"
 #include "ui/background_picture.h"
 #include "ui/caption_button.h"
 #include "ui/common_dialog.h"
@@ -53,8 +55,8 @@ Control* Placed(Control* control, const char* name, Place place, const char* too
   return control;
 }
 
-QLineEdit* TextField(QWidget* form, const char* name, Place place, const char* text,
-                     const QFont& font, const char* toolTip) {
+QLineEdit* NewTextField(QWidget* form, const char* name, Place place, const char* text,
+                        const QFont& font, const char* toolTip) {
   auto* field = Placed(new QLineEdit(form), name, place, toolTip);
   field->setFont(font);
   field->setText(QString::fromUtf8(text));
@@ -62,7 +64,8 @@ QLineEdit* TextField(QWidget* form, const char* name, Place place, const char* t
   return field;
 }
 
-QScrollBar* ScrollBar(QWidget* form, const char* name, Qt::Orientation orientation, Place place) {
+QScrollBar* NewScrollBar(QWidget* form, const char* name, Qt::Orientation orientation,
+                         Place place) {
   auto* bar = Placed(new QScrollBar(orientation, form), name, place, nullptr);
   // A scroll bar as it is created: 0 to 32767 in steps of 1.
   bar->setRange(0, 32767);
@@ -130,11 +133,11 @@ QObject* CreateControl(QWidget* form, Platform& platform, const ControlSpec& c) 
   const Place place{c.left, c.top, c.width, c.height};
   switch (c.kind) {
     case ControlKind::Text:
-      return TextField(form, c.name, place, c.text, FontOf(c), c.toolTip);
+      return NewTextField(form, c.name, place, c.text, FontOf(c), c.toolTip);
     case ControlKind::HBar:
-      return ScrollBar(form, c.name, Qt::Horizontal, place);
+      return NewScrollBar(form, c.name, Qt::Horizontal, place);
     case ControlKind::VBar:
-      return ScrollBar(form, c.name, Qt::Vertical, place);
+      return NewScrollBar(form, c.name, Qt::Vertical, place);
     case ControlKind::Surface:
       return PlotSurface(form, c.name, place, c.toolTip);
     case ControlKind::Graphical:
@@ -167,6 +170,8 @@ QObject* CreateControl(QWidget* form, Platform& platform, const ControlSpec& c) 
 
 frmTonvale::frmTonvale(Platform& platformServices, QWidget* parent)
     : QWidget(parent),
+      form_(*this),
+      m(form_.m),
       platform(platformServices),
       // Converted once into the screen's own format, so that a repaint
       // copies it without converting a pixel.
@@ -180,7 +185,7 @@ frmTonvale::frmTonvale(Platform& platformServices, QWidget* parent)
                TwipsToPixels(kClientHeightTwips, scale.y));
   CreateControls();
   ConnectHandlers();
-  Form_Load();
+  form_.Start();
 }
 
 frmTonvale::~frmTonvale() = default;
@@ -188,17 +193,17 @@ frmTonvale::~frmTonvale() = default;
 // Creates the controls of the table, in its order, and keeps each in its
 // member.
 void frmTonvale::CreateControls() {
-  for (const ControlSpec& c : ControlTable()) {
-    QObject* control = CreateControl(this, platform, c);
+  const auto table = ControlTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    QObject* control = CreateControl(this, platform, table[i]);
+    widgets_.push_back(control);
     std::visit(
         [&](auto member) {
           using Type = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
           this->*member = dynamic_cast<Type*>(control);
         },
-        c.member);
+        ControlMemberAt(i));
   }
-
-  SetMetronomeInterval(kDesignedTimerInterval);
 
   controls_.assign(children().begin(), children().end());
   // Labels lie beneath the other controls: the plot captions span the limit
@@ -208,73 +213,74 @@ void frmTonvale::CreateControls() {
   }
 }
 
+// A widget's event goes to the form: a text typed or a value moved becomes
+// the form's, which runs the Change handler when it differs; a click, a
+// press, a tick or leaving a field runs its handler.
 void frmTonvale::ConnectHandlers() {
   constexpr auto kDirect = Qt::DirectConnection;
-  const auto text = [this](QLineEdit* field, void (frmTonvale::*handler)()) {
-    connect(field, &QLineEdit::textChanged, this, handler, kDirect);
-  };
-  const auto bar = [this](QScrollBar* scrollBar, void (frmTonvale::*handler)()) {
-    connect(scrollBar, &QScrollBar::valueChanged, this, handler, kDirect);
-  };
-  const auto click = [this](QPushButton* button, void (frmTonvale::*handler)()) {
-    connect(button, &QPushButton::clicked, this, handler, kDirect);
-  };
-  const auto press = [this](PictureSurface* surface, void (frmTonvale::*handler)(double)) {
-    connect(surface, &PictureSurface::mouseDown, this, handler, kDirect);
-  };
-
-  text(txtDisplacement, &frmTonvale::txtDisplacement_Change);
-  text(txtDensity, &frmTonvale::txtDensity_Change);
-  text(txtVelocity, &frmTonvale::txtVelocity_Change);
-  text(txtMSec, &frmTonvale::txtMSec_Change);
-  text(txtNPeriods, &frmTonvale::txtNPeriods_Change);
-  text(txtNPlotsPerPeriod, &frmTonvale::txtNPlotsPerPeriod_Change);
-  text(txtSchemeNumber, &frmTonvale::txtSchemeNumber_Change);
-  text(txtStoredStateNumber, &frmTonvale::txtStoredStateNumber_Change);
-  text(txtMSelected, &frmTonvale::txtMSelected_Change);
-  text(txtNGridCells, &frmTonvale::txtNGridCells_Change);
-
-  bar(hsbDisplacement, &frmTonvale::hsbDisplacement_Change);
-  bar(hsbDensity, &frmTonvale::hsbDensity_Change);
-  bar(hsbVelocity, &frmTonvale::hsbVelocity_Change);
-  bar(vsbStoredStateNumber, &frmTonvale::vsbStoredStateNumber_Change);
-  bar(hsbMSelected, &frmTonvale::hsbMSelected_Change);
-
-  click(cmdBegin, &frmTonvale::cmdBegin_Click);
-  click(cmdPrint, &frmTonvale::cmdPrint_Click);
-  click(cmdRestart, &frmTonvale::cmdRestart_Click);
-  click(cmdContinue, &frmTonvale::cmdContinue_Click);
-  click(cmdPause, &frmTonvale::cmdPause_Click);
-  click(cmdWritePlotFile, &frmTonvale::cmdWritePlotFile_Click);
-  click(cmdWriteSetUp, &frmTonvale::cmdWriteSetUp_Click);
-  click(cmdReadSetUp, &frmTonvale::cmdReadSetUp_Click);
-  click(cmdGetTitle, &frmTonvale::cmdGetTitle_Click);
-  click(cmdTravelingWave, &frmTonvale::cmdTravelingWave_Click);
-  click(cmdClearPlots, &frmTonvale::cmdClearPlots_Click);
-  click(cmdMultiplePlots, &frmTonvale::cmdMultiplePlots_Click);
-  click(cmdSinglePlots, &frmTonvale::cmdSinglePlots_Click);
-  click(cmdReset, &frmTonvale::cmdReset_Click);
-  click(cmdDeselect, &frmTonvale::cmdDeselect_Click);
-  click(cmdSelect, &frmTonvale::cmdSelect_Click);
-
-  connect(txtStoredStateNumber, &QLineEdit::editingFinished, this,
-          &frmTonvale::txtStoredStateNumber_LostFocus, kDirect);
-
-  connect(tmrMetronome, &QTimer::timeout, this, &frmTonvale::tmrMetronome_Timer, kDirect);
-
-  press(pctDisplacementPlot, &frmTonvale::pctDisplacementPlot_MouseDown);
-  press(pctDensityPlot, &frmTonvale::pctDensityPlot_MouseDown);
-  press(pctVelocityPlot, &frmTonvale::pctVelocityPlot_MouseDown);
-}
-
-void frmTonvale::SetMetronomeInterval(int32_t milliseconds) {
-  // A Qt timer at 0 would fire continuously; here 0 means no ticks.
-  if (milliseconds <= 0) {
-    tmrMetronome->stop();
-  } else {
-    tmrMetronome->start(milliseconds);
+  for (Control* control : form_.Controls()) {
+    QObject* widget = widgets_[control->Index()];
+    const ControlKind kind = control->Spec().kind;
+    if (kind == ControlKind::Text) {
+      auto* field = static_cast<TextField*>(control);
+      auto* edit = static_cast<QLineEdit*>(widget);
+      connect(
+          edit, &QLineEdit::textChanged, this,
+          [this, field, edit](const QString& text) {
+            if (showing_ > 0) return;
+            const QObject* outer = std::exchange(typing_, edit);
+            field->SetText(text.toStdString());
+            typing_ = outer;
+          },
+          kDirect);
+    } else if (kind == ControlKind::HBar || kind == ControlKind::VBar) {
+      auto* bar = static_cast<ScrollBar*>(control);
+      connect(
+          static_cast<QScrollBar*>(widget), &QScrollBar::valueChanged, this,
+          [this, bar](int value) {
+            if (showing_ == 0) bar->SetValue(value);
+          },
+          kDirect);
+    }
   }
-  if (auto* metronome = dynamic_cast<MetronomeTimer*>(tmrMetronome)) metronome->Follow();
+
+  const auto click = [this](QPushButton* button, void (Form::*handler)()) {
+    connect(
+        button, &QPushButton::clicked, this, [this, handler] { (form_.*handler)(); }, kDirect);
+  };
+  const auto press = [this](PictureSurface* surface, void (Form::*handler)(double)) {
+    connect(
+        surface, &PictureSurface::mouseDown, this,
+        [this, handler](double xTwips) { (form_.*handler)(xTwips); }, kDirect);
+  };
+
+  click(cmdBegin, &Form::cmdBegin_Click);
+  click(cmdPrint, &Form::cmdPrint_Click);
+  click(cmdRestart, &Form::cmdRestart_Click);
+  click(cmdContinue, &Form::cmdContinue_Click);
+  click(cmdPause, &Form::cmdPause_Click);
+  click(cmdWritePlotFile, &Form::cmdWritePlotFile_Click);
+  click(cmdWriteSetUp, &Form::cmdWriteSetUp_Click);
+  click(cmdReadSetUp, &Form::cmdReadSetUp_Click);
+  click(cmdGetTitle, &Form::cmdGetTitle_Click);
+  click(cmdTravelingWave, &Form::cmdTravelingWave_Click);
+  click(cmdClearPlots, &Form::cmdClearPlots_Click);
+  click(cmdMultiplePlots, &Form::cmdMultiplePlots_Click);
+  click(cmdSinglePlots, &Form::cmdSinglePlots_Click);
+  click(cmdReset, &Form::cmdReset_Click);
+  click(cmdDeselect, &Form::cmdDeselect_Click);
+  click(cmdSelect, &Form::cmdSelect_Click);
+
+  connect(
+      txtStoredStateNumber, &QLineEdit::editingFinished, this,
+      [this] { form_.txtStoredStateNumber_LostFocus(); }, kDirect);
+
+  connect(
+      tmrMetronome, &QTimer::timeout, this, [this] { form_.tmrMetronome_Timer(); }, kDirect);
+
+  press(pctDisplacementPlot, &Form::pctDisplacementPlot_MouseDown);
+  press(pctDensityPlot, &Form::pctDensityPlot_MouseDown);
+  press(pctVelocityPlot, &Form::pctVelocityPlot_MouseDown);
 }
 
 bool frmTonvale::event(QEvent* event) {

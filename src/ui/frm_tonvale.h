@@ -1,8 +1,9 @@
 #pragma once
-// The main window: every control of the program, the model it shows, and
-// one handler per control event. Setting a control's text or value from
-// code runs its handler at once, nested in the writer, when the text or
-// value changes; the handlers rely on that.
+// The main window: the widgets of the designed window, built from the
+// control table, bound to the form (form/form.h) that holds their state and
+// handlers. A widget's event is forwarded to the form's handler; whatever the
+// form changes is shown in its widget. Writing a widget's text or value from
+// code runs the form's handler too, as the user's typing does.
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -14,9 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "form/form.h"
 #include "model/string_model.h"
-#include "model/string_view.h"
-#include "plots/plot_fields.h"
 #include "ui/platform.h"
 
 class QLabel;
@@ -34,26 +34,21 @@ class CaptionButton;
 class CommonDialog;
 class PictureSurface;
 
-inline constexpr const char* kWindowCaption = "Lumivex Vibrating String Experiment";
-inline constexpr int32_t kClientWidthTwips = 14880;
-inline constexpr int32_t kClientHeightTwips = 10485;
-// What lblStudentID shows until the student gives a name and a title.
-inline constexpr const char* kStudentIdInvitation =
-    "Your name and your title for this experiment go here.  To provide this information, just "
-    "click on the \"get title\" button at the top middle of this form.   Please note that the "
-    "current problem time is displayed in the box just above this title.";
-// The timer's interval as designed; loading sets the pacing of the run.
-inline constexpr int32_t kDesignedTimerInterval = 10;
-
-class frmTonvale : public QWidget, public StringView, public PlotFields {
+class frmTonvale : public QWidget, private FormPort {
   Q_OBJECT
 
  public:
   explicit frmTonvale(Platform& platform, QWidget* parent = nullptr);
   ~frmTonvale() override;
 
-  // The record of the string, from its creation values on.
-  StringModel m;
+ private:
+  Form form_;
+
+ public:
+  // The form the widgets show, and its record of the string.
+  Form& form() { return form_; }
+  const Form& form() const { return form_; }
+  StringModel& m;
   // The boxes and the file dialog.
   Platform& platform;
 
@@ -125,15 +120,13 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   const QImage& BackgroundPicture() const { return background_; }
 
   // Sets the timer's interval in milliseconds; 0 (or less) stops the ticks.
-  void SetMetronomeInterval(int32_t milliseconds);
+  void SetMetronomeInterval(int32_t milliseconds) { form_.SetMetronomeInterval(milliseconds); }
 
   // Window events.
-  void Form_Load();
+  void Form_Load() { form_.Form_Load(); }
 
-  // What Read Setup does once the dialog has named a file: the file is read
-  // and checked, then applied through the fields; a refused file is
-  // reported in a message box and changes nothing.
-  void ReadSetupFrom(const std::string& fileName);
+  // What Read Setup does once the dialog has named a file.
+  void ReadSetupFrom(const std::string& fileName) { form_.ReadSetupFrom(fileName); }
 
   // The exact solution as a thin red curve over the displacement plot, at
   // the time the plot shows; off at start. Only a uniform string has one.
@@ -145,85 +138,55 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   // the curve is drawn.
   std::optional<double> ExactLargestError() const { return exactError_; }
 
-  // Handlers, one per control event.
-  void txtDisplacement_Change();
-  void txtDensity_Change();
-  void txtVelocity_Change();
-  void txtMSec_Change();
-  void txtNPeriods_Change();
-  void txtNPlotsPerPeriod_Change();
-  void txtSchemeNumber_Change();
-  void txtStoredStateNumber_Change();
-  void txtMSelected_Change();
-  void txtNGridCells_Change();
-
-  // Leaving the snapshot box shows the snapshot on display again, whatever
-  // was typed there.
-  void txtStoredStateNumber_LostFocus();
-
-  // A scroll bar's Scroll (thumb dragged) runs its Change handler too.
-  void hsbDisplacement_Change();
-  void hsbDensity_Change();
-  void hsbVelocity_Change();
-  void vsbStoredStateNumber_Change();
-  void hsbMSelected_Change();
-
-  void cmdBegin_Click();
-  void cmdPrint_Click();
-  void cmdRestart_Click();
-  void cmdContinue_Click();
-  void cmdPause_Click();
-  void cmdWritePlotFile_Click();
-  void cmdWriteSetUp_Click();
-  void cmdReadSetUp_Click();
-  void cmdGetTitle_Click();
-  void cmdTravelingWave_Click();
-  void cmdClearPlots_Click();
-  void cmdMultiplePlots_Click();
-  void cmdSinglePlots_Click();
-  void cmdReset_Click();
-  void cmdDeselect_Click();
-  void cmdSelect_Click();
-
-  void tmrMetronome_Timer();
-
-  // x in twips from the left edge of the plot's drawing area.
-  void pctDisplacementPlot_MouseDown(double xTwips);
-  void pctDensityPlot_MouseDown(double xTwips);
-  void pctVelocityPlot_MouseDown(double xTwips);
-
-  // Drawing routines of the surfaces; only the program calls them, never
-  // the desktop, since the surfaces keep their drawing.
-  void pctDisplacementPlot_Paint();
-  void pctDensityPlot_Paint();
-  void pctVelocityPlot_Paint();
-  void pctSpaceTime_Paint();
-
-  // StringView: what the model asks of the window.
-  void ShowMessage(const std::string& text) override;
-  std::string AskText(const std::string& prompt, const std::string& title,
-                      const std::string& defaultAnswer) override;
-  void RedrawDisplacementPlot() override;
-  void RedrawDensityPlot() override;
-  void RedrawVelocityPlot() override;
-  void ShowTime(double time) override;
-  void ShowStoredSnapshot(int32_t k) override;
-  void EndRun() override;
-  void ShowSchemeNumber(int32_t scheme) override;
-  bool DeselectThroughWindow(int32_t cell) override;
-
-  // PlotFields: the controls a profile plot writes after drawing.
-  int32_t CellScrollValue() const override;
-  void SetCellScrollValue(int32_t value) override;
-  void ShowDensityValue(const std::string& text) override;
-  void ShowDisplacementValue(const std::string& text) override;
-  void ShowVelocityValue(const std::string& text) override;
-  void ShowLowerLimit(ProfilePlot plot, const std::string& text) override;
-  void ShowUpperLimit(ProfilePlot plot, const std::string& text) override;
+  // The form's handlers, for the menus, the keyboard and the tests.
+  void txtDisplacement_Change() { form_.txtDisplacement_Change(); }
+  void txtDensity_Change() { form_.txtDensity_Change(); }
+  void txtVelocity_Change() { form_.txtVelocity_Change(); }
+  void txtMSec_Change() { form_.txtMSec_Change(); }
+  void txtNPeriods_Change() { form_.txtNPeriods_Change(); }
+  void txtNPlotsPerPeriod_Change() { form_.txtNPlotsPerPeriod_Change(); }
+  void txtSchemeNumber_Change() { form_.txtSchemeNumber_Change(); }
+  void txtStoredStateNumber_Change() { form_.txtStoredStateNumber_Change(); }
+  void txtMSelected_Change() { form_.txtMSelected_Change(); }
+  void txtNGridCells_Change() { form_.txtNGridCells_Change(); }
+  void txtStoredStateNumber_LostFocus() { form_.txtStoredStateNumber_LostFocus(); }
+  void hsbDisplacement_Change() { form_.hsbDisplacement_Change(); }
+  void hsbDensity_Change() { form_.hsbDensity_Change(); }
+  void hsbVelocity_Change() { form_.hsbVelocity_Change(); }
+  void vsbStoredStateNumber_Change() { form_.vsbStoredStateNumber_Change(); }
+  void hsbMSelected_Change() { form_.hsbMSelected_Change(); }
+  void cmdBegin_Click() { form_.cmdBegin_Click(); }
+  void cmdPrint_Click() { form_.cmdPrint_Click(); }
+  void cmdRestart_Click() { form_.cmdRestart_Click(); }
+  void cmdContinue_Click() { form_.cmdContinue_Click(); }
+  void cmdPause_Click() { form_.cmdPause_Click(); }
+  void cmdWritePlotFile_Click() { form_.cmdWritePlotFile_Click(); }
+  void cmdWriteSetUp_Click() { form_.cmdWriteSetUp_Click(); }
+  void cmdReadSetUp_Click() { form_.cmdReadSetUp_Click(); }
+  void cmdGetTitle_Click() { form_.cmdGetTitle_Click(); }
+  void cmdTravelingWave_Click() { form_.cmdTravelingWave_Click(); }
+  void cmdClearPlots_Click() { form_.cmdClearPlots_Click(); }
+  void cmdMultiplePlots_Click() { form_.cmdMultiplePlots_Click(); }
+  void cmdSinglePlots_Click() { form_.cmdSinglePlots_Click(); }
+  void cmdReset_Click() { form_.cmdReset_Click(); }
+  void cmdDeselect_Click() { form_.cmdDeselect_Click(); }
+  void cmdSelect_Click() { form_.cmdSelect_Click(); }
+  void tmrMetronome_Timer() { form_.tmrMetronome_Timer(); }
+  void pctDisplacementPlot_Paint() { form_.pctDisplacementPlot_Paint(); }
+  void pctDensityPlot_Paint() { form_.pctDensityPlot_Paint(); }
+  void pctVelocityPlot_Paint() { form_.pctVelocityPlot_Paint(); }
+  void pctSpaceTime_Paint() { form_.pctSpaceTime_Paint(); }
+  void pctDisplacementPlot_MouseDown(double xTwips) { form_.pctDisplacementPlot_MouseDown(xTwips); }
+  void pctDensityPlot_MouseDown(double xTwips) { form_.pctDensityPlot_MouseDown(xTwips); }
+  void pctVelocityPlot_MouseDown(double xTwips) { form_.pctVelocityPlot_MouseDown(xTwips); }
+  // One profile plot cleared and drawn again.
+  void RedrawDisplacementPlot() { form_.RedrawDisplacementPlot(); }
+  void RedrawDensityPlot() { form_.RedrawDensityPlot(); }
+  void RedrawVelocityPlot() { form_.RedrawVelocityPlot(); }
 
   // While a long export is written, timer ticks wait, so that the file
   // holds one state of the run.
-  void SetSavingFile(bool saving) { savingFile_ = saving; }
+  void SetSavingFile(bool saving) { form_.SetSavingFile(saving); }
  signals:
   // A setup file was read and applied, or written: the desktop keeps it
   // among the recent files.
@@ -240,28 +203,25 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // FormPort: what the form asks of the screen.
+  Surface& Picture(const Control& picture) override;
+  void ShowMessage(const std::string& text) override;
+  std::string AskText(const std::string& prompt, const std::string& title,
+                      const std::string& defaultAnswer, std::optional<ScreenTwips> place) override;
+  std::optional<std::string> ChooseFile(FileDialogMode mode, const std::string& filter,
+                                        int32_t filterIndex, const std::string& title) override;
+  void SetMetronome(int32_t milliseconds) override;
+  void ControlChanged(const Control& control) override;
+  std::unique_ptr<ProgressBox> BeginProgress(const std::string& label) override;
+  void SetBusy(bool busy) override;
+  void SetupChanged() override;
+  void SetupFileUsed(const std::string& fileName) override;
+  void DisplacementPlotDrawn() override;
+
   void CreateControls();
   void ConnectHandlers();
-
-  // The three profile plots cleared and drawn, displacement first.
-  void ClearProfilePlots();
-  void PaintProfilePlots();
-  // One value box of the selected-cell editor and its scroll bar.
-  struct ValueEditor;
-  void ValueBoxChanged(const ValueEditor& editor);
-  void ValueBarChanged(const ValueEditor& editor);
-  ValueEditor DisplacementEditor();
-  ValueEditor DensityEditor();
-  ValueEditor VelocityEditor();
-  void PickCellAt(double xTwips, const PictureSurface& surface);
-  // Draws one profile plot; a re-application of Select that its field
-  // refresh set off runs once all three value boxes show the new values.
-  void PaintAndReapply(ProfilePlot plot, PictureSurface& surface);
-  void ReapplySelectIfDue();
   // Draws (or removes) the exact curve over the displacement plot.
   void UpdateExactCurve();
-  // The number a box holds, or a message to the user and nothing.
-  std::optional<double> NumberInBox(const QLineEdit* box, const char* what);
 
   // Shortest time between two pictures on the screen: about 60 a second.
   static constexpr qint64 kFrameMilliseconds = 16;
@@ -271,20 +231,19 @@ class frmTonvale : public QWidget, public StringView, public PlotFields {
   QElapsedTimer presented_;
   int frameTimer_ = 0;  // a held screen update is due when it fires
   std::vector<QObject*> controls_;
-  int32_t paintDepth_ = 0;
-  bool savingFile_ = false;
-  bool reapplyPending_ = false;
+  // The widget of each control, in the order of the control table.
+  std::vector<QObject*> widgets_;
+  // While the form's state is being shown in a widget, the widget's own
+  // signals are not forwarded back to the form.
+  int32_t showing_ = 0;
+  // The text field whose typing is being forwarded to the form: it already
+  // shows the text.
+  const QObject* typing_ = nullptr;
   // The exact curve: whether it is on, the solution for the string's start,
-  // the time the displacement plot shows, and the largest error drawn.
+  // and the largest error drawn.
   bool exactShown_ = false;
   std::unique_ptr<analysis::ExactSolution> exact_;
-  double shownTime_ = 0.0;
   std::optional<double> exactError_;
-  // The run time a tick's steps reached, not yet written to the time field:
-  // the steps of a tick come by the dozen, and only the last one's text can
-  // be seen. Written before anything else of the window is touched.
-  std::optional<double> timeToShow_;
-  void ShowPendingTime();
 };
 
 }  // namespace tonvale

@@ -8,33 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "form/port.h"
+
 namespace tonvale {
-
-// Title of every message box.
-inline constexpr const char* kApplicationTitle = "Tonvale";
-
-// A place on the screen in twips from its top-left corner.
-struct ScreenTwips {
-  int32_t left = 0;
-  int32_t top = 0;
-  friend bool operator==(const ScreenTwips&, const ScreenTwips&) = default;
-};
-
-// Where input boxes stand when the program places them.
-inline constexpr ScreenTwips kInputBoxPlace{3000, 3000};
-
-enum class FileDialogMode { Open, Save };
-
-// A box that shows how far a long piece of work has come, with a Cancel
-// button. It appears only once the work looks like lasting more than about
-// half a second, and goes when the object is destroyed. While it is there
-// the desktop's events are delivered, so the window keeps answering.
-class ProgressBox {
- public:
-  virtual ~ProgressBox() = default;
-  // `done` of `total` steps; false once the user has pressed Cancel.
-  virtual bool Advance(int64_t done, int64_t total) = 0;
-};
 
 class Platform {
  public:

@@ -13,7 +13,7 @@
 #include "analysis/comparison.h"
 #include "cli/command_io.h"
 #include "cli/command_line.h"
-#include "cli/headless_window.h"
+#include "cli/no_screen.h"
 #include "files/elements.h"
 #include "files/setup_file.h"
 #include "support/temp_folder.h"
@@ -94,13 +94,12 @@ TEST_F(CompareCommandTest, ShowsWhatTheAnalysisLayerComputes) {
   ASSERT_EQ(r.code, kExitSuccess) << r.err;
 
   // The same set-up through the window's fields, then the analysis layer.
-  StringModel m;
-  HeadlessWindow window(m, nullptr);
-  window.Load();
+  ScreenlessForm window(nullptr);
+  StringModel& m = window.m;
   std::istringstream in;
   std::ostringstream out, err;
   Streams io{in, out, err, false};
-  ASSERT_EQ(ReadSetupInto(window, m, setup.string(), io), kExitSuccess);
+  ASSERT_EQ(ReadSetupInto(window.form, setup.string(), io), kExitSuccess);
   analysis::ComparisonOptions options;
   options.courantFactor = 0.6;
   options.endTime = 1.5;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cli/headless_window.h"
+#include "cli/no_screen.h"
 #include "example_setups.h"
 #include "files/setup_file.h"
 #include "model/string_model.h"
@@ -20,9 +20,9 @@ const std::filesystem::path kFolder = TONVALE_EXAMPLES_DIR;
 
 // Reads an example from examples/ and applies it as Read Setup does.
 struct ReadBack {
-  StringModel m;
   std::string messages;
-  cli::HeadlessWindow window{m, [this](const std::string& t) { messages += t; }};
+  cli::ScreenlessForm window{[this](const std::string& t) { messages += t; }};
+  StringModel& m = window.m;
 
   explicit ReadBack(const std::string& file) {
     const SetupReading r = ReadSetupFile(kFolder / file);
@@ -30,8 +30,7 @@ struct ReadBack {
       ADD_FAILURE() << file << " refused: " << r.Message;
       return;
     }
-    window.Load();
-    window.ApplySetup(*r.Data);
+    window.form.ApplySetup(*r.Data);
   }
 };
 

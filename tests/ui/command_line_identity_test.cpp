@@ -6,9 +6,11 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/run_command.h"
@@ -129,6 +131,42 @@ TEST_F(CommandLineIdentityTest, RunWritesThePlotFileTheWindowWrites) {
     ASSERT_GT(fromWindow.size(), 1000u);
     EXPECT_EQ(fromWindow.size(), fromCommandLine.size());
     EXPECT_TRUE(fromWindow == fromCommandLine);
+  }
+}
+
+// Every example set-up shipped with the program: the plot file of its run,
+// and the setup file written after the run, are the window's byte for byte.
+TEST_F(CommandLineIdentityTest, EveryExampleRunsToTheWindowsFiles) {
+  std::vector<fs::path> examples;
+  for (const auto& entry : fs::directory_iterator(TONVALE_EXAMPLES_DIR)) {
+    if (entry.path().extension() == ".txt" && entry.path().filename() != "CMakeLists.txt") {
+      examples.push_back(entry.path());
+    }
+  }
+  std::sort(examples.begin(), examples.end());
+  ASSERT_GE(examples.size(), 5u);
+  for (const fs::path& setup : examples) {
+    const std::string name = setup.stem().string();
+    SCOPED_TRACE(name);
+    test::ScriptedPlatform platform;
+    frmTonvale window{platform};
+    platform.QueueFile(setup.string());
+    window.cmdReadSetUp_Click();
+    for (const test::ShownBox& box : platform.Shown()) {
+      EXPECT_NE(box.kind, test::BoxKind::Message) << box.text;
+    }
+    const std::string fromWindow = WindowPlotFile(window, platform, name + "-w");
+    const fs::path windowSetup = dir / (name + "-w-setup.txt");
+    platform.QueueFile(windowSetup.string());
+    window.cmdWriteSetUp_Click();
+
+    cli::RunOptions options;
+    options.setup = setup.string();
+    options.setupOut = (dir / (name + "-c-setup.txt")).string();
+    const std::string fromCommandLine = CommandLinePlotFile(options, name + "-c");
+    ASSERT_GT(fromWindow.size(), 1000u);
+    EXPECT_TRUE(fromWindow == fromCommandLine);
+    EXPECT_EQ(FileContents(windowSetup), FileContents(*options.setupOut));
   }
 }
 

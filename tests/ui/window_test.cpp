@@ -153,7 +153,9 @@ TEST_F(WindowTest, EveryControlIsAsDesigned) {
 }
 
 TEST_F(WindowTest, MembersAreTheNamedControls) {
-  for (const ControlSpec& c : ControlTable()) {
+  const auto table = ControlTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const ControlSpec& c = table[i];
     SCOPED_TRACE(c.name);
     std::visit(
         [&](auto member) {
@@ -161,7 +163,7 @@ TEST_F(WindowTest, MembersAreTheNamedControls) {
           ASSERT_NE(held, nullptr);
           EXPECT_EQ(held, window.findChild<QObject*>(c.name, Qt::FindDirectChildrenOnly));
         },
-        c.member);
+        ControlMemberAt(i));
   }
   EXPECT_EQ(window.txtNGridCells, window.findChild<QLineEdit*>("txtNGridCells"));
   EXPECT_EQ(window.hsbMSelected, window.findChild<QScrollBar*>("hsbMSelected"));
@@ -228,7 +230,7 @@ TEST_F(WindowTest, MetronomeTicksAtItsIntervalAndZeroStopsIt) {
 
 TEST_F(WindowTest, ModelBoxesGoToThePlatformAndStandAtTheDesignedPlace) {
   platform.QueueText("yes");
-  StringView& view = window;
+  StringView& view = window.form();
   view.ShowMessage("Click on OK to pause now.");
   EXPECT_EQ(view.AskText("Type 'yes' or 'no'", "Plot it all?", "no"), "yes");
   ASSERT_EQ(platform.Shown().size(), 2u);

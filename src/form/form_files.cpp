@@ -1,0 +1,132 @@
+// The setup file and plot file buttons.
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "files/elements.h"
+#include "files/plot_file.h"
+#include "files/setup_file.h"
+#include "form/form.h"
+#include "model/numbers.h"
+#include "model/snapshot_store.h"
+
+namespace tonvale {
+namespace {
+
+constexpr const char* kFileFilter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt";
+
+// The dialog opens showing text files.
+void PrepareDialog(FileDialog& dialog) {
+  dialog.Filter = kFileFilter;
+  dialog.FilterIndex = 2;
+}
+
+// The busy pointer for as long as the object lives.
+class BusyPointer {
+ public:
+  explicit BusyPointer(FormPort& port) : port_(port) { port_.SetBusy(true); }
+  ~BusyPointer() { port_.SetBusy(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  FormPort& port_;
+};
+
+}  // namespace
+
+void Form::cmdWriteSetUp_Click() {
+  PrepareDialog(CommonDialog1);
+  CommonDialog1.DialogTitle = "Write Setup File";
+  if (!CommonDialog1.ShowSave()) return;
+  SaveResult saved;
+  {
+    const BusyPointer busy(port_);
+    saved = SaveSetupFile(std::filesystem::path(CommonDialog1.FileName), m);
+  }
+  if (!saved.Saved) {
+    port_.ShowMessage(saved.Message);
+    return;
+  }
+  port_.SetupFileUsed(CommonDialog1.FileName);
+}
+
+// A plot file can run to hundreds of megabytes: the save shows its progress
+// and may be cancelled, which leaves the file that was there. The events the
+// progress box delivers meanwhile may include timer ticks; they wait, so
+// that the file holds one state of the run.
+void Form::cmdWritePlotFile_Click() {
+  PrepareDialog(CommonDialog1);
+  CommonDialog1.DialogTitle = "Write Plot File";
+  if (!CommonDialog1.ShowSave()) return;
+  m.NStoredStatesMax = StoredStatesMaxOfRun(m);
+  const std::string name = CommonDialog1.FileName;
+  SaveResult saved;
+  {
+    const BusyPointer busy(port_);
+    std::unique_ptr<ProgressBox> box = port_.BeginProgress("Writing the plot file " + name);
+    SaveProgress progress;
+    if (box) progress = [&box](int64_t done, int64_t total) { return box->Advance(done, total); };
+    savingFile_ = true;
+    saved = SavePlotFile(std::filesystem::path(name), m, progress);
+    savingFile_ = false;
+  }
+  if (!saved.Saved && !saved.Cancelled) port_.ShowMessage(saved.Message);
+}
+
+// Reads and checks the whole file first; a refused file changes nothing.
+void Form::cmdReadSetUp_Click() {
+  PrepareDialog(CommonDialog1);
+  CommonDialog1.DialogTitle = "Read Setup File";
+  if (!CommonDialog1.ShowOpen()) return;
+  ReadSetupFrom(CommonDialog1.FileName);
+}
+
+void Form::ReadSetupFrom(const std::string& fileName) {
+  // Thousands of selected cells take a moment to apply.
+  const BusyPointer busy(port_);
+  const SetupReading reading = ReadSetupFile(std::filesystem::path(fileName), m.NGridCellsLimit);
+  if (!reading.Data) {
+    port_.ShowMessage(reading.Message);
+    return;
+  }
+  ApplySetup(*reading.Data);
+  port_.SetupFileUsed(fileName);
+  // A file without selected cells ends with the Reset, which told of it.
+  if (reading.Data->NSelected >= 1) port_.SetupChanged();
+}
+
+void Form::ApplySetup(const SetupData& d) {
+  m.NGridCells = std::min(d.NGridCells, m.NGridCellsLimit);
+  txtNGridCells.SetText(IntText(d.NGridCells));
+  txtNGridCells_Change();
+
+  cmdReset_Click();
+  if (d.NSelected < 1) return;
+
+  for (int32_t i = 1; i <= d.NSelected; ++i) {
+    const SetupRow& row = d.Rows[static_cast<size_t>(i)];
+    m.MSelected = row.Cell;
+    txtMSelected.SetText(FormatNumber(row.Cell, "###0"));
+    txtMSelected_Change();
+    txtDensity.SetText(FormatNumber(row.Rho, "0.0000##"));
+    txtDensity_Change();
+    txtDisplacement.SetText(FormatNumber(row.Y, "#0.0000##"));
+    txtDisplacement_Change();
+    txtVelocity.SetText(FormatNumber(row.VY, "#0.0000##"));
+    txtVelocity_Change();
+    cmdSelect_Click();
+  }
+
+  txtNPeriods.SetText(RealText(d.Periods));
+  txtNPeriods_Change();
+  txtNPlotsPerPeriod.SetText(IntText(d.NPlotsPerPeriod));
+  txtNPlotsPerPeriod_Change();
+
+  m.NDifferenceScheme = d.NDifferenceScheme;
+  txtSchemeNumber.SetText(IntText(d.NDifferenceScheme));
+  txtSchemeNumber_Change();
+}
+
+}  // namespace tonvale
