@@ -90,9 +90,14 @@ bool ShowsDrawing(const PictureSurface& s) {
   return false;
 }
 
+// The drawing area as the screen shows it: the plot's logical pixels, each
+// the zoom times its size.
 QSize PictureSize(const PictureSurface& s) {
-  return QSize(TwipsToPixels(s.InnerWidth(), s.Scale().x),
-               TwipsToPixels(s.InnerHeight(), s.Scale().y));
+  const QSize logical(TwipsToPixels(s.InnerWidth(), s.Scale().x),
+                      TwipsToPixels(s.InnerHeight(), s.Scale().y));
+  if (s.Zoom() == 1.0) return logical;
+  return QSize(int(std::lround(logical.width() * s.Zoom())),
+               int(std::lround(logical.height() * s.Zoom())));
 }
 
 void PaintOverlay(const PictureSurface& s, QPainter& painter);
@@ -103,9 +108,10 @@ void DrawPlot(const frmTonvale& w, PictureKind which, Surface& out);
 // it.
 void PaintPlot(const frmTonvale& w, const PictureSurface& s, PictureKind which, QPainter& painter,
                bool vector, double grid) {
+  const QTransform unzoomed = painter.transform();
   PainterSurface out(painter, vector ? PainterSurface::Kind::Vector : PainterSurface::Kind::Raster,
                      grid, s.Scale(), s.InnerWidth(), s.InnerHeight(), s.BackColour(),
-                     s.ForeColour());
+                     s.ForeColour(), s.Zoom());
   out.Clear();
   // A cleared plot is exported cleared, with the curve over it if any.
   const bool drawn = ShowsDrawing(s);
@@ -116,26 +122,27 @@ void PaintPlot(const frmTonvale& w, const PictureSurface& s, PictureKind which, 
     // image, which the picture shows as it is. The space-time picture, a
     // box for every cell of every snapshot, goes into a vector picture as
     // the one image it is on the screen.
-    out.Finish();
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(out.Area(), s.Image());
-    painter.restore();
+    out.DrawScreenImage(s.Image());
   } else if (drawn) {
     DrawPlot(w, which, out);
   }
   out.Finish();
+  // The curve is placed in the zoomed pixels themselves.
+  if (s.Zoom() != 1.0) painter.setTransform(unzoomed);
   PaintOverlay(s, painter);
 }
 
 // The curve the screen puts over the plot (the exact solution), antialiased
-// as there, at its exact places.
+// as there, at its exact places, the zoom's too.
 void PaintOverlay(const PictureSurface& s, QPainter& painter) {
   const QPolygonF& twips = s.Overlay();
   if (twips.isEmpty()) return;
   QPolygonF pixels(twips.size());
+  const double zoom = s.Zoom();
   for (qsizetype i = 0; i < twips.size(); ++i) {
-    pixels[i] = QPointF(twips[i].x() / s.Scale().x, twips[i].y() / s.Scale().y);
+    pixels[i] = zoom == 1.0
+                    ? QPointF(twips[i].x() / s.Scale().x, twips[i].y() / s.Scale().y)
+                    : QPointF(twips[i].x() / s.Scale().x * zoom, twips[i].y() / s.Scale().y * zoom);
   }
   painter.save();
   painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(PictureSize(s))), Qt::IntersectClip);

@@ -11,11 +11,19 @@
 // pictures keep the exact places (twips over twips per screen pixel, not
 // put on whole pixels), join each run of connected lines into one polyline
 // (a curve is one path) and give each square one rectangle.
+//
+// A zoomed window shows each plot's logical pixels `zoom` times their size.
+// At grid 1 a raster picture then draws as the screen does (corners on the
+// logical pixels, the painter scaling them), so that it is the screen's
+// drawing pixel for pixel; at 2 or 4 it puts the corners on its own finer
+// grid. A vector picture gives its places in the zoomed pixels.
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QTransform>
 #include <cstdint>
 
 #include "plots/surface.h"
@@ -30,7 +38,7 @@ class PainterSurface final : public Surface {
   enum class Kind { Raster, Vector };
 
   PainterSurface(QPainter& painter, Kind kind, double grid, TwipScale scale, double innerWidth,
-                 double innerHeight, QColor back, QColor fore);
+                 double innerHeight, QColor back, QColor fore, double zoom = 1.0);
   ~PainterSurface() override;
   PainterSurface(const PainterSurface&) = delete;
   PainterSurface& operator=(const PainterSurface&) = delete;
@@ -40,6 +48,10 @@ class PainterSurface final : public Surface {
 
   // The drawing area in screen pixels.
   QRectF Area() const { return QRectF(0, 0, areaWidth_, areaHeight_); }
+
+  // Draws an image of the screen's plot (at its zoom and device pixel
+  // ratio) over the drawing area, one of its pixels on one of the screen's.
+  void DrawScreenImage(const QImage& image);
 
   // Surface
   void Clear() override;
@@ -58,15 +70,21 @@ class PainterSurface final : public Surface {
   // included, in screen pixels on the picture's grid.
   QRectF Box(int32_t x, int32_t y, int32_t w, int32_t h) const;
   void Fill(const QRectF& box, const QColor& colour);
+  // A pixel of the picture's grid, in the painter's units.
+  double OnePixel() const;
 
   QPainter& painter_;
   Kind kind_;
-  double grid_;
+  double scaleOfPicture_;  // pixels of the picture per pixel of the screen
+  double zoom_;
+  double grid_;  // the corners' grid, per logical pixel of the plot
   TwipScale scale_;
   double innerWidth_;
   double innerHeight_;
   double areaWidth_;
   double areaHeight_;
+  QRectF shown_;         // the drawing area as the screen shows it
+  QTransform unzoomed_;  // the painter's units before the zoom
   QColor back_;
   QColor fore_;
   int32_t penX_ = 0;

@@ -22,6 +22,7 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -216,6 +217,117 @@ TEST_F(ExportsTest, TheWindowsPictureIsTheScreensGrabWithItsOverlays) {
   // The SVG and PDF carry the curve as a path of its own, in its colour.
   const QByteArray svg = PictureSvg(window, PictureKind::Displacement);
   EXPECT_TRUE(svg.contains("stroke=\"#ff0000\"")) << svg.left(3000).toStdString();
+}
+
+std::vector<std::vector<QPointF>> Polylines(const QByteArray& svg);
+
+// Whether `image` has a pixel unlike `back` in the square of `reach`
+// pixels either side of (x, y).
+bool InkNear(const QImage& image, int x, int y, int reach, QRgb back) {
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx)
+      if (image.valid(x + dx, y + dy) && IsInk(image.pixel(x + dx, y + dy), back)) return true;
+  return false;
+}
+
+// A zoomed window, below and above 100 %, is pictured as it shows: at 1x
+// the whole window, a plot alone and Copy Picture's image are its grab
+// pixel for pixel, the plots (and the exact curve) filling their zoomed
+// frames; at 2x and 4x the plots are drawn anew where the grab has them; the
+// SVG has the zoomed size and its curve the zoomed places.
+TEST_F(ExportsTest, AZoomedWindowIsPicturedAsItShows) {
+  test::FreshSettings();
+  DesktopWindow desktop{platform};
+  desktop.show();
+  frmTonvale& w = desktop.Form();
+  SetText(w.txtSchemeNumber, "2");
+  w.SetExactCurveShown(true);
+  test::BeginRun(w);
+  test::TickUntilStored(w, 3);
+  w.cmdPause_Click();
+  QCoreApplication::processEvents();
+  for (int zoom : {67, 125}) {
+    SCOPED_TRACE(zoom);
+    desktop.SetZoomPercent(zoom);
+    w.pctSpaceTime_Paint();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(desktop.ZoomPercent(), zoom);
+    ASSERT_FALSE(test::IsBlank(*w.pctDisplacementPlot));
+
+    const QImage grab = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = PictureImage(w, PictureKind::Window, 1);
+    if (qEnvironmentVariableIsSet("TONVALE_EXPORTS_LOOK")) {
+      grab.save(QString("/tmp/exports-look-zoom-%1-grab.png").arg(zoom));
+      picture.save(QString("/tmp/exports-look-zoom-%1.png").arg(zoom));
+      PictureImage(w, PictureKind::Window, 2)
+          .save(QString("/tmp/exports-look-zoom-%1-2.png").arg(zoom));
+    }
+    ASSERT_EQ(picture.size(), grab.size());
+    for (PictureKind which : kPlots) {
+      const QRect area = DrawingArea(*SurfaceOf(w, which));
+      EXPECT_EQ(Differing(picture, grab, area), 0) << int(which);
+      EXPECT_EQ(PictureSize(w, which), area.size()) << int(which);
+      EXPECT_EQ(PictureImage(w, which, 1), picture.copy(area)) << int(which);
+    }
+    EXPECT_EQ(Differing(picture, grab, w.lblStudentID->geometry()), 0);
+
+    for (int scale : {2, 4}) {
+      const QImage big = PictureImage(w, PictureKind::Window, scale);
+      ASSERT_EQ(big.size(), grab.size() * scale);
+      for (PictureKind which : {PictureKind::Displacement, PictureKind::Velocity}) {
+        const PictureSurface& s = *SurfaceOf(w, which);
+        const QRect area = DrawingArea(s);
+        const QRgb back = s.BackColour().rgb();
+        // Ink of the screen has ink of the picture at its place, and ink of
+        // the picture has ink of the screen at its place: the same drawing
+        // at the same size, rasterised anew.
+        int missing = 0, astray = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+          for (int x = area.left(); x <= area.right(); ++x)
+            if (IsInk(grab.pixel(x, y), back) &&
+                !InkNear(big, x * scale + scale / 2, y * scale + scale / 2, 2 * scale, back))
+              ++missing;
+        const QRect bigArea(area.topLeft() * scale, area.size() * scale);
+        for (int y = bigArea.top(); y <= bigArea.bottom(); ++y)
+          for (int x = bigArea.left(); x <= bigArea.right(); ++x)
+            if (IsInk(big.pixel(x, y), back) && !InkNear(grab, x / scale, y / scale, 2, back))
+              ++astray;
+        EXPECT_EQ(missing, 0) << "scale " << scale << " plot " << int(which);
+        EXPECT_EQ(astray, 0) << "scale " << scale << " plot " << int(which);
+      }
+    }
+
+    // The vector picture: the zoomed size, and the curve through the plot
+    // routine's vertices at the zoomed places.
+    const PictureSurface& s = *w.pctDisplacementPlot;
+    const QByteArray svg = PictureSvg(w, PictureKind::Displacement);
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(QPoint(), DrawingArea(s).size()));
+    test::RecordingSurface recorded(s.InnerWidth(), s.InnerHeight(), s.InnerWidthPixels());
+    DrawProfilePlot(w.m, ProfilePlot::Displacement, recorded);
+    const auto first = std::find_if(recorded.calls.begin(), recorded.calls.end(),
+                                    [](const auto& c) { return c.kind == test::DrawKind::Line; });
+    ASSERT_NE(first, recorded.calls.end());
+    const auto lines = Polylines(svg);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_GE(lines[0].size(), 2u);
+    const double z = zoom / 100.0;
+    EXPECT_NEAR(lines[0][0].x(), first->a / s.Scale().x * z, 1e-3);
+    EXPECT_NEAR(lines[0][0].y(), first->b / s.Scale().y * z, 1e-3);
+    EXPECT_NEAR(lines[0][1].x(), first->c / s.Scale().x * z, 1e-3);
+    EXPECT_NEAR(lines[0][1].y(), first->d / s.Scale().y * z, 1e-3);
+    const QSvgRenderer whole(PictureSvg(w, PictureKind::Window));
+    EXPECT_EQ(whole.viewBox(), QRect(QPoint(), w.size()));
+  }
+  // With multiple plots the screen's drawings one over the other, as shown.
+  w.cmdMultiplePlots_Click();
+  for (int k : {1, 3, 2}) w.vsbStoredStateNumber->setValue(k);
+  QCoreApplication::processEvents();
+  const QImage grab = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage picture = PictureImage(w, PictureKind::Window, 1);
+  for (PictureKind which : kPlots)
+    EXPECT_EQ(Differing(picture, grab, DrawingArea(*SurfaceOf(w, which))), 0) << int(which);
 }
 
 // The title line of a picture is read as on the screen: white letters on
