@@ -4,7 +4,7 @@
 // blew up has no values; a cancelled dialog writes nothing, a failed write
 // is reported and leaves no file.
 
-#include "ui/lab_exports.h"
+#include "ui/lab/lab_exports.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@
 #include "analysis/comparison_report.h"
 #include "support/file_contents.h"
 #include "support/temp_folder.h"
-#include "ui/form_setup_source.h"
-#include "ui/frm_tonvale.h"
-#include "ui/lab_window.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/lab/form_setup_source.h"
+#include "ui/lab/lab_window.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
 
