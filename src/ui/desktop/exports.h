@@ -17,6 +17,7 @@
 
 #include "files/safe_save.h"
 #include "ui/widgets/platform.h"
+#include "ui/widgets/save_from_screen.h"
 
 class QPainter;
 
@@ -67,23 +68,9 @@ PictureFormat FormatOfFileName(const std::filesystem::path& path);
 SaveResult SavePicture(const std::filesystem::path& path, frmTonvale& w, PictureKind which,
                        PictureFormat format, int scale);
 
-// What every export of the program shares (the main window's and the
-// lab's): the file dialog's filters, the choice of a file to save, the
-// writing of bytes through the safe save and the report of a failure.
-inline constexpr const char* kCsvFileFilter = "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
-
-// Asks for a file to save through the platform's file dialog; a name
-// without a suffix gets `suffix` (".csv", say). Nothing when the user
-// cancels.
-std::optional<std::filesystem::path> ChooseFileToSave(Platform& platform, const char* filter,
-                                                      const std::string& title, const char* suffix);
-
-// Writes `bytes` to `path` by way of a temporary file.
-SaveResult SaveBytes(const std::filesystem::path& path, const QByteArray& bytes);
-
-// A failed save in a message box, as the other saves report it; `done`
-// (the text for a status line) when it was saved, empty otherwise.
-std::string ReportSave(Platform& platform, const SaveResult& saved, const std::string& done);
+// A save's report for the status line, through the window's platform
+// (ReportSave).
+std::string Reported(frmTonvale& w, const SaveResult& saved, const std::string& done);
 
 // The texts of the exports: what the status line says after one.
 inline constexpr const char* kEmptyStoreExported =

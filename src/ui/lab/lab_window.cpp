@@ -38,10 +38,10 @@
 #include "analysis/amplification.h"
 #include "analysis/comparison_report.h"
 #include "model/numbers.h"
-#include "ui/desktop/exports.h"
 #include "ui/lab/lab_exports.h"
 #include "ui/lab/setup_source.h"
 #include "ui/widgets/platform.h"
+#include "ui/widgets/save_from_screen.h"
 
 namespace tonvale {
 
@@ -576,7 +576,9 @@ std::string LabWindow::ExportChart(bool svg) {
   ChartOf(c);
   QChartView& view = charts_->View(c);
   const QByteArray bytes = svg ? ChartSvg(view, view.chart()->title()) : ChartPng(view);
-  return ReportSave(platform, SaveBytes(*path, bytes), "Chart saved to " + path->string());
+  const SaveResult saved =
+      SaveShowingBusy(platform, [&path, &bytes] { return SaveBytes(*path, bytes); });
+  return ReportSave(platform, saved, "Chart saved to " + path->string());
 }
 
 std::string LabWindow::ExportTableCsv() {
@@ -588,8 +590,10 @@ std::string LabWindow::ExportTableCsv() {
   const std::optional<std::filesystem::path> path =
       ChooseFileToSave(platform, kCsvFileFilter, "Export Table as CSV", ".csv");
   if (!path) return {};
-  const SaveResult saved = SaveTextFile(*path, [this](TextSink& sink) {
-    return analysis::WriteLabTableCsv(*result_, convergence_ ? &*convergence_ : nullptr, sink);
+  const SaveResult saved = SaveShowingBusy(platform, [this, &path] {
+    return SaveTextFile(*path, [this](TextSink& sink) {
+      return analysis::WriteLabTableCsv(*result_, convergence_ ? &*convergence_ : nullptr, sink);
+    });
   });
   return ReportSave(platform, saved, "Table saved to " + path->string());
 }
@@ -603,8 +607,10 @@ std::string LabWindow::ExportSeriesCsv() {
   const std::optional<std::filesystem::path> path =
       ChooseFileToSave(platform, kCsvFileFilter, "Export Series as CSV", ".csv");
   if (!path) return {};
-  const SaveResult saved = SaveTextFile(
-      *path, [this](TextSink& sink) { return analysis::WriteLabSeriesCsv(*result_, sink); });
+  const SaveResult saved = SaveShowingBusy(platform, [this, &path] {
+    return SaveTextFile(
+        *path, [this](TextSink& sink) { return analysis::WriteLabSeriesCsv(*result_, sink); });
+  });
   return ReportSave(platform, saved, "Series saved to " + path->string());
 }
 

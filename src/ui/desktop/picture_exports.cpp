@@ -1,5 +1,3 @@
-#include "ui/desktop/exports.h"
-
 #include <qdrawutil.h>
 
 #include <QBuffer>
@@ -19,12 +17,13 @@
 #include <memory>
 #include <optional>
 
-#include "files/csv_writer.h"
+#include "form/saving.h"
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
 #include "plots/profile_plot.h"
 #include "plots/space_time.h"
 #include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/exports.h"
 #include "ui/widgets/painter_surface.h"
 #include "ui/widgets/picture_surface.h"
 
@@ -291,58 +290,7 @@ std::optional<int> ScaleFromText(const std::string& text) {
   return v;
 }
 
-// A name without a suffix gets the one of its format.
-std::filesystem::path WithSuffix(std::filesystem::path path, const char* suffix) {
-  if (!path.has_extension()) path += suffix;
-  return path;
-}
-
-// The busy pointer for as long as the object lives.
-class BusyPointer {
- public:
-  explicit BusyPointer(Platform& platform) : platform_(platform) { platform_.SetBusy(true); }
-  ~BusyPointer() { platform_.SetBusy(false); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-
- private:
-  Platform& platform_;
-};
-
-std::optional<std::filesystem::path> ChooseCsv(frmTonvale& w, const std::string& title) {
-  return ChooseFileToSave(w.platform, kCsvFileFilter, title, ".csv");
-}
-
-std::string Reported(frmTonvale& w, const SaveResult& saved, const std::string& done) {
-  return ReportSave(w.platform, saved, done);
-}
-
-bool StoreHoldsSnapshots(const StringModel& m) {
-  return !StoreEmptied(m) && m.NStoredStates > 0 && SnapshotInStore(m, 0);
-}
-
 }  // namespace
-
-std::optional<std::filesystem::path> ChooseFileToSave(Platform& platform, const char* filter,
-                                                      const std::string& title,
-                                                      const char* suffix) {
-  const std::optional<std::string> name =
-      platform.ChooseFile(FileDialogMode::Save, filter, 1, title);
-  if (!name || name->empty()) return std::nullopt;
-  return WithSuffix(std::filesystem::path(*name), suffix);
-}
-
-SaveResult SaveBytes(const std::filesystem::path& path, const QByteArray& bytes) {
-  return SaveTextFile(path, [&bytes](TextSink& sink) {
-    return sink.Write(std::string_view(bytes.constData(), size_t(bytes.size())));
-  });
-}
-
-std::string ReportSave(Platform& platform, const SaveResult& saved, const std::string& done) {
-  if (saved.Saved) return done;
-  if (!saved.Cancelled) platform.ShowMessage(saved.Message);
-  return {};
-}
 
 QSize PictureSize(frmTonvale& w, PictureKind which) {
   const PictureSurface* s = SurfaceOf(w, which);
@@ -509,40 +457,4 @@ std::string CopyPicture(frmTonvale& w) {
   QGuiApplication::clipboard()->setMimeData(data.release());
   return "Picture of the window copied to the clipboard";
 }
-
-// The store can run to hundreds of megabytes: the save shows its progress
-// and may be cancelled, and timer ticks wait meanwhile, so that the file
-// holds one state of the run.
-std::string ExportDataCsv(frmTonvale& w) {
-  const std::optional<std::filesystem::path> path = ChooseCsv(w, "Export Data as CSV");
-  if (!path) return {};
-  SaveResult saved;
-  {
-    const BusyPointer busy(w.platform);
-    std::unique_ptr<ProgressBox> box =
-        w.platform.BeginProgress("Writing the snapshots to " + path->string());
-    SaveProgress progress;
-    if (box) progress = [&box](int64_t done, int64_t total) { return box->Advance(done, total); };
-    w.SetSavingFile(true);
-    saved = SaveSnapshotsCsv(*path, w.m, progress);
-    w.SetSavingFile(false);
-  }
-  if (saved.Saved && !StoreHoldsSnapshots(w.m)) return kEmptyStoreExported;
-  return Reported(w, saved, "Snapshots saved to " + path->string());
-}
-
-std::string ExportCurrentProfilesCsv(frmTonvale& w) {
-  const std::optional<std::filesystem::path> path = ChooseCsv(w, "Export Current Profiles as CSV");
-  if (!path) return {};
-  const BusyPointer busy(w.platform);
-  return Reported(w, SaveCurrentProfilesCsv(*path, w.m), "Profiles saved to " + path->string());
-}
-
-std::string ExportSelectedCellsCsv(frmTonvale& w) {
-  const std::optional<std::filesystem::path> path = ChooseCsv(w, "Export Selected Cells as CSV");
-  if (!path) return {};
-  const BusyPointer busy(w.platform);
-  return Reported(w, SaveSelectedCellsCsv(*path, w.m), "Selected cells saved to " + path->string());
-}
-
 }  // namespace tonvale
