@@ -13,8 +13,8 @@
 
 #include "files/elements.h"
 #include "files/setup_file.h"
-#include "ui/frm_tonvale.h"
-#include "ui/platform.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/widgets/platform.h"
 
 namespace {
 

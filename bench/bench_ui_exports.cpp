@@ -14,9 +14,9 @@
 #include "model/string_model.h"
 #include "quiet_platform.h"
 #include "store_fixtures.h"
-#include "ui/exports.h"
-#include "ui/frm_tonvale.h"
-#include "ui/platform.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/exports.h"
+#include "ui/widgets/platform.h"
 
 namespace {
 

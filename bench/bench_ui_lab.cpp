@@ -15,11 +15,11 @@
 #include <string>
 
 #include "quiet_platform.h"
-#include "ui/field_text.h"
-#include "ui/form_setup_source.h"
-#include "ui/frm_tonvale.h"
-#include "ui/lab_window.h"
-#include "ui/platform.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/lab/form_setup_source.h"
+#include "ui/lab/lab_window.h"
+#include "ui/widgets/field_text.h"
+#include "ui/widgets/platform.h"
 
 namespace {
 

@@ -29,11 +29,11 @@
 #include <thread>
 
 #include "quiet_platform.h"
-#include "ui/desktop_window.h"
-#include "ui/frm_tonvale.h"
-#include "ui/picture_surface.h"
-#include "ui/platform.h"
-#include "ui/status_line.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/desktop_window.h"
+#include "ui/desktop/status_line.h"
+#include "ui/widgets/picture_surface.h"
+#include "ui/widgets/platform.h"
 
 namespace {
 

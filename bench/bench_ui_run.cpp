@@ -14,11 +14,11 @@
 
 #include "model/numbers.h"
 #include "quiet_platform.h"
-#include "ui/accessibility.h"
-#include "ui/desktop_window.h"
-#include "ui/frm_tonvale.h"
-#include "ui/platform.h"
-#include "ui/status_line.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/accessibility.h"
+#include "ui/desktop/desktop_window.h"
+#include "ui/desktop/status_line.h"
+#include "ui/widgets/platform.h"
 
 namespace {
 

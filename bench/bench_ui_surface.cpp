@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cmath>
 
-#include "ui/picture_surface.h"
+#include "ui/widgets/picture_surface.h"
 
 namespace {
 

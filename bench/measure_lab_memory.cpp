@@ -16,11 +16,11 @@
 #include <string>
 
 #include "quiet_platform.h"
-#include "ui/field_text.h"
-#include "ui/frm_tonvale.h"
-#include "ui/lab_window.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/lab/lab_window.h"
+#include "ui/widgets/field_text.h"
 #ifndef TONVALE_LAB_TAKES_THE_WINDOW
-#include "ui/form_setup_source.h"
+#include "ui/lab/form_setup_source.h"
 #endif
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/platform.h"
+#include "ui/widgets/platform.h"
 
 namespace tonvale::bench {
 

@@ -9,7 +9,7 @@
 
 #include "cli/command_line.h"
 #include "cli/interrupt.h"
-#include "ui/mod_tonvale.h"
+#include "ui/desktop/mod_tonvale.h"
 
 namespace {
 

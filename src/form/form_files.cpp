@@ -8,6 +8,7 @@
 #include "files/plot_file.h"
 #include "files/setup_file.h"
 #include "form/form.h"
+#include "form/saving.h"
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
 
@@ -21,18 +22,6 @@ void PrepareDialog(FileDialog& dialog) {
   dialog.Filter = kFileFilter;
   dialog.FilterIndex = 2;
 }
-
-// The busy pointer for as long as the object lives.
-class BusyPointer {
- public:
-  explicit BusyPointer(FormPort& port) : port_(port) { port_.SetBusy(true); }
-  ~BusyPointer() { port_.SetBusy(false); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-
- private:
-  FormPort& port_;
-};
 
 }  // namespace
 
@@ -62,16 +51,13 @@ void Form::cmdWritePlotFile_Click() {
   if (!CommonDialog1.ShowSave()) return;
   m.NStoredStatesMax = StoredStatesMaxOfRun(m);
   const std::string name = CommonDialog1.FileName;
-  SaveResult saved;
-  {
-    const BusyPointer busy(port_);
-    std::unique_ptr<ProgressBox> box = port_.BeginProgress("Writing the plot file " + name);
-    SaveProgress progress;
-    if (box) progress = [&box](int64_t done, int64_t total) { return box->Advance(done, total); };
-    savingFile_ = true;
-    saved = SavePlotFile(std::filesystem::path(name), m, progress);
-    savingFile_ = false;
-  }
+  const SaveResult saved =
+      SaveWithProgress(port_, "Writing the plot file " + name, [&](const SaveProgress& progress) {
+        savingFile_ = true;
+        const SaveResult result = SavePlotFile(std::filesystem::path(name), m, progress);
+        savingFile_ = false;
+        return result;
+      });
   if (!saved.Saved && !saved.Cancelled) port_.ShowMessage(saved.Message);
 }
 

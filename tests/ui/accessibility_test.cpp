@@ -1,7 +1,7 @@
 // What a screen reader hears: a name and a description for every control,
 // labels as buddies of their fields, and the plots' text alternatives.
 
-#include "ui/accessibility.h"
+#include "ui/desktop/accessibility.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <QScrollBar>
 #include <QSettings>
 
-#include "ui/caption_button.h"
-#include "ui/desktop_window.h"
-#include "ui/frm_tonvale.h"
-#include "ui/picture_surface.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/desktop_window.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/picture_surface.h"
 
 namespace tonvale {
 namespace {

@@ -14,10 +14,10 @@
 #include "files/setup_file.h"
 #include "support/file_contents.h"
 #include "support/temp_folder.h"
-#include "ui/frm_tonvale.h"
-#include "ui/picture_surface.h"
+#include "ui/binding/frm_tonvale.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
+#include "ui/widgets/picture_surface.h"
 #include "ui/window_driver.h"
 
 namespace tonvale {

@@ -11,11 +11,11 @@
 
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
-#include "ui/caption_button.h"
-#include "ui/frm_tonvale.h"
-#include "ui/picture_surface.h"
+#include "ui/binding/frm_tonvale.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/picture_surface.h"
 #include "ui/window_driver.h"
 
 namespace tonvale {

@@ -18,7 +18,7 @@
 #include "files/setup_file.h"
 #include "support/file_contents.h"
 #include "support/temp_folder.h"
-#include "ui/frm_tonvale.h"
+#include "ui/binding/frm_tonvale.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
 #include "ui/window_driver.h"

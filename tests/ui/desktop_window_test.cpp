@@ -2,7 +2,7 @@
 // handlers, the status line follows a run, recent files, About, and the
 // designed client area unchanged inside it.
 
-#include "ui/desktop_window.h"
+#include "ui/desktop/desktop_window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,12 @@
 #include <functional>
 
 #include "model/numbers.h"
-#include "ui/caption_button.h"
-#include "ui/frm_tonvale.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/recent_files.h"
+#include "ui/desktop/status_line.h"
 #include "ui/qt_app.h"
-#include "ui/recent_files.h"
 #include "ui/scripted_platform.h"
-#include "ui/status_line.h"
+#include "ui/widgets/caption_button.h"
 #include "ui/window_driver.h"
 
 namespace tonvale {

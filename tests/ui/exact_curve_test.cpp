@@ -11,14 +11,14 @@
 #include <QTest>
 #include <cmath>
 
-#include "ui/desktop_window.h"
-#include "ui/field_text.h"
-#include "ui/frame_pacer.h"
-#include "ui/frm_tonvale.h"
-#include "ui/picture_surface.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/desktop_window.h"
+#include "ui/desktop/status_line.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
-#include "ui/status_line.h"
+#include "ui/widgets/field_text.h"
+#include "ui/widgets/frame_pacer.h"
+#include "ui/widgets/picture_surface.h"
 #include "ui/window_driver.h"
 
 namespace tonvale {

@@ -4,7 +4,7 @@
 // drew; the PDF is one A4 landscape page; the CSV exports hold the store and
 // say when it is empty; a save that fails is reported and leaves the old file.
 
-#include "ui/exports.h"
+#include "ui/desktop/exports.h"
 
 #include <gtest/gtest.h>
 
@@ -36,15 +36,15 @@
 #include "support/file_contents.h"
 #include "support/recording_surface.h"
 #include "support/temp_folder.h"
-#include "ui/caption_button.h"
-#include "ui/desktop_window.h"
-#include "ui/field_text.h"
-#include "ui/form_setup_source.h"
-#include "ui/frm_tonvale.h"
-#include "ui/lab_window.h"
-#include "ui/picture_surface.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/desktop_window.h"
+#include "ui/lab/form_setup_source.h"
+#include "ui/lab/lab_window.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/field_text.h"
+#include "ui/widgets/picture_surface.h"
 #include "ui/window_driver.h"
 
 namespace tonvale {

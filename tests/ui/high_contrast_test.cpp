@@ -1,7 +1,7 @@
 // High-contrast captions: readable captions when on, the designed colours
 // when off, and the choice remembered.
 
-#include "ui/high_contrast.h"
+#include "ui/desktop/high_contrast.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <QLabel>
 #include <QSettings>
 
-#include "ui/caption_button.h"
-#include "ui/desktop_window.h"
-#include "ui/frm_tonvale.h"
-#include "ui/keyboard.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/desktop_window.h"
+#include "ui/desktop/keyboard.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
+#include "ui/widgets/caption_button.h"
 
 namespace tonvale {
 namespace {

@@ -2,7 +2,7 @@
 // skipped, Enter and Space on buttons, arrows on scroll bars and plots, and
 // the focus ring.
 
-#include "ui/keyboard.h"
+#include "ui/desktop/keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@
 #include <algorithm>
 
 #include "plots/picking.h"
-#include "ui/caption_button.h"
-#include "ui/desktop_window.h"
-#include "ui/frm_tonvale.h"
-#include "ui/picture_surface.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/desktop_window.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/picture_surface.h"
 
 namespace tonvale {
 namespace {

@@ -4,7 +4,7 @@
 // blew up has no values; a cancelled dialog writes nothing, a failed write
 // is reported and leaves no file.
 
-#include "ui/lab_exports.h"
+#include "ui/lab/lab_exports.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@
 #include "analysis/comparison_report.h"
 #include "support/file_contents.h"
 #include "support/temp_folder.h"
-#include "ui/form_setup_source.h"
-#include "ui/frm_tonvale.h"
-#include "ui/lab_window.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/lab/form_setup_source.h"
+#include "ui/lab/lab_window.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
 
@@ -161,16 +161,19 @@ TEST_F(LabExportTest, ChartsArePicturesOfTheViewAndTablesHoldTheAnalysisNumbers)
   EXPECT_EQ(Number(series[1][3]), 0.0);  // no error at the start
 }
 
-// Every export: a cancelled dialog writes nothing and says nothing; a file
-// in a folder that cannot be written is reported in the message box and
-// leaves nothing behind, not even a temporary file.
+// Every export: a cancelled dialog writes nothing and says nothing; a write
+// shows the busy pointer; a file in a folder that cannot be written is
+// reported in the message box and leaves nothing behind, not even a
+// temporary file.
 TEST_F(LabExportTest, CancelWritesNothingAndAFailedWriteIsReported) {
   for (QAction* action :
        {lab.exportPngAction, lab.exportSvgAction, lab.exportTableAction, lab.exportSeriesAction}) {
     SCOPED_TRACE(action->text().toStdString());
     const std::size_t shown = platform.Shown().size();
+    const int busyCalls = platform.BusyCalls();
     Export(action, std::nullopt);
     ASSERT_EQ(platform.Shown().size(), shown + 1);  // the dialog alone
+    EXPECT_EQ(platform.BusyCalls(), busyCalls);     // nothing written, no busy pointer
     EXPECT_TRUE(fs::is_empty(folder.path()));
 
     const fs::path missing = folder / "no such folder" / "out";
@@ -179,6 +182,9 @@ TEST_F(LabExportTest, CancelWritesNothingAndAFailedWriteIsReported) {
     EXPECT_EQ(platform.Shown().back().kind, test::BoxKind::Message);
     EXPECT_NE(platform.Shown().back().text.find("out."), std::string::npos)
         << platform.Shown().back().text;
+    // The busy pointer was shown for the write, once, and is gone again.
+    EXPECT_EQ(platform.BusyCalls(), busyCalls + 2);
+    EXPECT_EQ(platform.BusyDepth(), 0);
     EXPECT_TRUE(fs::is_empty(folder.path()));
   }
 }

@@ -2,7 +2,7 @@
 // string, charts that hold the analysis layer's numbers and nothing that is
 // not finite, a close during a run that leaves no thread, and Follow.
 
-#include "ui/lab_window.h"
+#include "ui/lab/lab_window.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +31,13 @@
 #include "analysis/comparison.h"
 #include "analysis/comparison_report.h"
 #include "model/numbers.h"
-#include "ui/desktop_window.h"
-#include "ui/field_text.h"
-#include "ui/form_setup_source.h"
-#include "ui/frm_tonvale.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/desktop_window.h"
+#include "ui/desktop/status_line.h"
+#include "ui/lab/form_setup_source.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
-#include "ui/status_line.h"
+#include "ui/widgets/field_text.h"
 
 namespace tonvale {
 namespace {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTextStream>
 
-#include "ui/mod_tonvale.h"
+#include "ui/desktop/mod_tonvale.h"
 #include "ui/screenshots.h"
 
 int main(int argc, char** argv) {

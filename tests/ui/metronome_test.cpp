@@ -1,7 +1,7 @@
 // The run's timer: one timeout per beat at its interval, none while it is
 // stopped, and Qt's own wake-ups never add beats of their own.
 
-#include "ui/metronome.h"
+#include "ui/widgets/metronome.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "model/numbers.h"
-#include "ui/caption_button.h"
-#include "ui/frm_tonvale.h"
+#include "ui/binding/frm_tonvale.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
+#include "ui/widgets/caption_button.h"
 #include "ui/window_driver.h"
 
 namespace tonvale {

@@ -1,7 +1,7 @@
 // The picture surface: twips to pixels, the drawing area inside the border,
 // where lines and rectangles land, retained drawing and mouse presses.
 
-#include "ui/picture_surface.h"
+#include "ui/widgets/picture_surface.h"
 
 #include <gtest/gtest.h>
 

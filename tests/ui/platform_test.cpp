@@ -18,10 +18,10 @@
 #include <functional>
 
 #include "support/temp_folder.h"
-#include "ui/common_dialog.h"
 #include "ui/qt_app.h"
-#include "ui/qt_platform.h"
 #include "ui/scripted_platform.h"
+#include "ui/widgets/common_dialog.h"
+#include "ui/widgets/qt_platform.h"
 
 namespace tonvale {
 namespace {

@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "ui/mod_tonvale.h"
+#include "ui/desktop/mod_tonvale.h"
 
 namespace tonvale::test {
 

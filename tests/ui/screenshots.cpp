@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "ui/form_setup_source.h"
-#include "ui/frm_tonvale.h"
-#include "ui/lab_window.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/lab/form_setup_source.h"
+#include "ui/lab/lab_window.h"
 #include "ui/scripted_platform.h"
 
 namespace tonvale::test {

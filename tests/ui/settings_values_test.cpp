@@ -3,7 +3,7 @@
 // fits the screen; the recent-files list is kept short; a recent entry that
 // is no regular file says so.
 
-#include "ui/settings_values.h"
+#include "ui/desktop/settings_values.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,12 +16,12 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/desktop_window.h"
-#include "ui/frm_tonvale.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/desktop_window.h"
+#include "ui/desktop/recent_files.h"
+#include "ui/desktop/status_line.h"
 #include "ui/qt_app.h"
-#include "ui/recent_files.h"
 #include "ui/scripted_platform.h"
-#include "ui/status_line.h"
 
 namespace tonvale {
 namespace {

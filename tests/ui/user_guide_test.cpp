@@ -1,6 +1,6 @@
 // Help > User guide and File > Open Example: the bundled guide is the one
 // in docs/, it shows with its pictures, and every example opens.
-#include "ui/user_guide.h"
+#include "ui/desktop/user_guide.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +28,12 @@
 
 #include "example_setups.h"
 #include "files/setup_file.h"
-#include "ui/caption_button.h"
-#include "ui/desktop_window.h"
-#include "ui/frm_tonvale.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/desktop_window.h"
+#include "ui/desktop/recent_files.h"
 #include "ui/qt_app.h"
-#include "ui/recent_files.h"
 #include "ui/scripted_platform.h"
+#include "ui/widgets/caption_button.h"
 
 namespace tonvale {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "model/numbers.h"
 #include "plots/plot_mapping.h"
-#include "ui/caption_button.h"
-#include "ui/frm_tonvale.h"
-#include "ui/picture_surface.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/picture_surface.h"
 
 namespace tonvale::test {
 

@@ -16,13 +16,13 @@
 #include <optional>
 #include <variant>
 
-#include "ui/caption_button.h"
-#include "ui/common_dialog.h"
-#include "ui/control_table.h"
-#include "ui/frm_tonvale.h"
-#include "ui/picture_surface.h"
+#include "ui/binding/control_table.h"
+#include "ui/binding/frm_tonvale.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/common_dialog.h"
+#include "ui/widgets/picture_surface.h"
 
 namespace tonvale {
 namespace {

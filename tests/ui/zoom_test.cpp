@@ -1,7 +1,7 @@
 // Zoom: the whole client area scales, the plots stay sharp and show the
 // same drawing, and the window comes back exactly at 100 %.
 
-#include "ui/zoom.h"
+#include "ui/desktop/zoom.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,12 @@
 #include <cstdlib>
 #include <set>
 
-#include "ui/caption_button.h"
-#include "ui/desktop_window.h"
-#include "ui/frm_tonvale.h"
-#include "ui/picture_surface.h"
+#include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/desktop_window.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
+#include "ui/widgets/caption_button.h"
+#include "ui/widgets/picture_surface.h"
 
 namespace tonvale {
 namespace {
