@@ -16,6 +16,7 @@ Form::~Form() = default;
 void Form::Start() {
   SetMetronomeInterval(kDesignedTimerInterval);
   Form_Load();
+  recordingSetUp_ = true;
 }
 
 void Form::SetMetronomeInterval(int32_t milliseconds) { tmrMetronome.SetInterval(milliseconds); }

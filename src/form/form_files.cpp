@@ -8,6 +8,7 @@
 #include "files/plot_file.h"
 #include "files/setup_file.h"
 #include "form/form.h"
+#include "form/set_up_step.h"
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
 
@@ -91,6 +92,7 @@ void Form::ReadSetupFrom(const std::string& fileName) {
     port_.ShowMessage(reading.Message);
     return;
   }
+  const SetUpStep step(*this);
   ApplySetup(*reading.Data);
   port_.SetupFileUsed(fileName);
   // A file without selected cells ends with the Reset, which told of it.
