@@ -17,6 +17,7 @@ void Form::Start() {
   SetMetronomeInterval(kDesignedTimerInterval);
   Form_Load();
   recordingSetUp_ = true;
+  fileSetUp_ = SetupFromModel(m);
 }
 
 void Form::SetMetronomeInterval(int32_t milliseconds) { tmrMetronome.SetInterval(milliseconds); }

@@ -184,6 +184,12 @@ class Form : public StringView, public PlotFields {
   // 0, whatever ran since; nothing when there was no such Begin.
   void BackToSetUp();
   bool CanGoBackToSetUp() const { return beganFrom_.has_value(); }
+  // The set-up differs from the one last written or read (or, before any,
+  // the one the program started with) in what Write Setup writes of what
+  // the student built: the grid size, the selected-cell list and its
+  // values, the run length, the plots per period and the scheme. The plot
+  // ranges, which a run and the editor's boxes widen, do not count.
+  bool SetUpChangedSinceFile() const;
   // Time 0 and not running: the set-up can be edited, undone and redone.
   bool AtInitialState() const { return m.Time == 0.0 && m.Paused != 0; }
   // Puts a captured set-up back through the grid size's load, then shows
@@ -263,6 +269,8 @@ class Form : public StringView, public PlotFields {
   // Off while the program starts and while a set-up is put back.
   bool recordingSetUp_ = false;
   std::optional<StringSetUp> beganFrom_;
+  // The set-up as the last file written or read held it.
+  SetupData fileSetUp_;
 
   int32_t paintDepth_ = 0;
   bool savingFile_ = false;

@@ -50,6 +50,7 @@ void Form::cmdWriteSetUp_Click() {
     port_.ShowMessage(saved.Message);
     return;
   }
+  fileSetUp_ = SetupFromModel(m);
   port_.SetupFileUsed(CommonDialog1.FileName);
 }
 
@@ -94,6 +95,7 @@ void Form::ReadSetupFrom(const std::string& fileName) {
   }
   const SetUpStep step(*this);
   ApplySetup(*reading.Data);
+  fileSetUp_ = SetupFromModel(m);
   port_.SetupFileUsed(fileName);
   // A file without selected cells ends with the Reset, which told of it.
   if (reading.Data->NSelected >= 1) port_.SetupChanged();

@@ -1,9 +1,31 @@
 // Going back to a set-up: Undo, Redo and Back to Set-Up.
 
+#include <cstddef>
+
+#include "files/setup_file.h"
 #include "form/form.h"
 #include "model/numbers.h"
 
 namespace tonvale {
+namespace {
+
+bool SameBuild(const SetupData& a, const SetupData& b) {
+  if (a.NGridCells != b.NGridCells || a.NSelected != b.NSelected || a.Periods != b.Periods ||
+      a.NPlotsPerPeriod != b.NPlotsPerPeriod || a.NDifferenceScheme != b.NDifferenceScheme ||
+      a.Rows.size() != b.Rows.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.Rows.size(); ++i) {
+    const SetupRow& r = a.Rows[i];
+    const SetupRow& s = b.Rows[i];
+    if (r.Cell != s.Cell || r.Y != s.Y || r.Rho != s.Rho || r.VY != s.VY) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Form::SetUpChangedSinceFile() const { return !SameBuild(SetupFromModel(m), fileSetUp_); }
 
 bool Form::CanUndo() const { return AtInitialState() && history_.CanUndo(); }
 

@@ -262,6 +262,28 @@ TEST_F(SetUpTest, BackToSetUpAtTimeZeroCanBeUndone) {
   ExpectSameSetUp(CaptureSetUp(form.m), wave);
 }
 
+TEST_F(SetUpTest, TheSetUpCountsAsChangedUntilItIsWrittenOrRead) {
+  EXPECT_FALSE(form.SetUpChangedSinceFile()) << "the start needs no saving";
+  // Typing into the editor's boxes widens a range but builds nothing.
+  Type(form.txtDensity, "7");
+  EXPECT_FALSE(form.SetUpChangedSinceFile());
+  BuildSetUp();
+  EXPECT_TRUE(form.SetUpChangedSinceFile());
+  const std::filesystem::path file = folder / "built.txt";
+  ASSERT_TRUE(SaveSetupFile(file, form.m).Saved);
+  form.cmdReset_Click();
+  EXPECT_TRUE(form.SetUpChangedSinceFile());
+  form.ReadSetupFrom(file.string());
+  EXPECT_FALSE(form.SetUpChangedSinceFile());
+  // A run changes the ranges and the profiles, not what was built.
+  RunUntilStored(2);
+  form.cmdPause_Click();
+  EXPECT_FALSE(form.SetUpChangedSinceFile());
+  form.cmdRestart_Click();
+  form.Undo();
+  EXPECT_TRUE(form.SetUpChangedSinceFile());
+}
+
 TEST(SetUpHistoryTest, KeepsTheNewestStepsUpToItsDepth) {
   SetUpHistory history(2);
   StringSetUp a, b, c, now;
