@@ -22,6 +22,8 @@
 #include "ui/high_contrast.h"
 #include "ui/keyboard.h"
 #include "ui/lab_window.h"
+#include "ui/quit_question.h"
+#include "ui/set_up_menu.h"
 #include "ui/settings_values.h"
 #include "ui/status_line.h"
 #include "ui/user_guide.h"
@@ -173,6 +175,9 @@ void DesktopWindow::CreateMenus() {
                              &DesktopWindow::PauseOrContinue);
   AddButtonAction(run, "actRestart", tr("&Restart"), QKeySequence(tr("Ctrl+R")),
                   &frmTonvale::cmdRestart_Click);
+  AddBackToSetUp(run, *form_);
+  CreateEditMenu(menuBar(), run, *form_);
+  AskToSaveOnClose(*this, *form_);
   // The toggle names what it will do.
   connect(run, &QMenu::aboutToShow, this,
           [this, pause] { pause->setText(form_->m.Paused == 0 ? tr("&Pause") : tr("&Continue")); });
