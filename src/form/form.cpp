@@ -16,6 +16,8 @@ Form::~Form() = default;
 void Form::Start() {
   SetMetronomeInterval(kDesignedTimerInterval);
   Form_Load();
+  recordingSetUp_ = true;
+  fileSetUp_ = SetupFromModel(m);
 }
 
 void Form::SetMetronomeInterval(int32_t milliseconds) { tmrMetronome.SetInterval(milliseconds); }

@@ -17,6 +17,7 @@
 #include "form/control_table.h"
 #include "form/controls.h"
 #include "form/port.h"
+#include "form/set_up.h"
 #include "model/string_model.h"
 #include "model/string_view.h"
 #include "plots/plot_fields.h"
@@ -171,6 +172,30 @@ class Form : public StringView, public PlotFields {
 
   void tmrMetronome_Timer();
 
+  // Edit > Undo and Redo: the set-up before (after) the last change to it
+  // made at the initial state (time 0, not running), Select, Deselect,
+  // Reset, Wave, a setup file or example read, the grid size. They act only
+  // at the initial state and do nothing during or after a run.
+  void Undo();
+  void Redo();
+  bool CanUndo() const;
+  bool CanRedo() const;
+  // Run > Back to Set-Up: the set-up as it was at the last Begin from time
+  // 0, whatever ran since; nothing when there was no such Begin.
+  void BackToSetUp();
+  bool CanGoBackToSetUp() const { return beganFrom_.has_value(); }
+  // The set-up differs from the one last written or read (or, before any,
+  // the one the program started with) in what Write Setup writes of what
+  // the student built: the grid size, the selected-cell list and its
+  // values, the run length, the plots per period and the scheme. The plot
+  // ranges, which a run and the editor's boxes widen, do not count.
+  bool SetUpChangedSinceFile() const;
+  // Time 0 and not running: the set-up can be edited, undone and redone.
+  bool AtInitialState() const { return m.Time == 0.0 && m.Paused != 0; }
+  // Puts a captured set-up back through the grid size's load, then shows
+  // every field and plot as after a load; the snapshot store starts empty.
+  void RestoreSetUp(const StringSetUp& s);
+
   // x in twips from the left edge of the plot's drawing area.
   void pctDisplacementPlot_MouseDown(double xTwips);
   void pctDensityPlot_MouseDown(double xTwips);
@@ -233,6 +258,19 @@ class Form : public StringView, public PlotFields {
   // The number a box holds, or a message to the user and nothing.
   std::optional<double> NumberInBox(const TextField& box, const char* what);
   void ShowPendingTime();
+  // Fills every control from the loaded model and draws the plots.
+  void ShowLoadedModel();
+
+  // One change to the set-up, however many handlers it runs: the set-up
+  // before it becomes an Undo step when it changed.
+  class SetUpStep;
+  SetUpHistory history_;
+  int32_t setUpStepDepth_ = 0;
+  // Off while the program starts and while a set-up is put back.
+  bool recordingSetUp_ = false;
+  std::optional<StringSetUp> beganFrom_;
+  // The set-up as the last file written or read held it.
+  SetupData fileSetUp_;
 
   int32_t paintDepth_ = 0;
   bool savingFile_ = false;

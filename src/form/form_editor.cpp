@@ -2,6 +2,7 @@
 // browser and plot modes, the Wave button, the title and print buttons.
 
 #include "form/form.h"
+#include "form/set_up_step.h"
 #include "form/value_bar.h"
 #include "model/numbers.h"
 #include "model/shape_editor.h"
@@ -146,6 +147,7 @@ std::optional<double> Form::NumberInBox(const TextField& box, const char* what) 
 }
 
 void Form::cmdSelect_Click() {
+  const SetUpStep step(*this);
   const int32_t cell = m.MSelected;
   // A cell number typed into the box that is not on the string was not
   // taken; Select tells the user instead of acting on another cell.
@@ -179,6 +181,7 @@ void Form::cmdSelect_Click() {
 }
 
 void Form::cmdDeselect_Click() {
+  const SetUpStep step(*this);
   const std::optional<double> typed = NumberInBox(txtMSelected, "cell number");
   if (!typed) {
     m.SelectInProgress = 0;
@@ -189,6 +192,7 @@ void Form::cmdDeselect_Click() {
 }
 
 void Form::cmdReset_Click() {
+  const SetUpStep step(*this);
   if (m.NSelected > 2) {
     for (int32_t i = m.NSelected - 1; i >= 2; --i) {
       txtMSelected.SetText(IntText(m.SelectedCells[i]));
@@ -201,6 +205,7 @@ void Form::cmdReset_Click() {
 }
 
 void Form::cmdTravelingWave_Click() {
+  const SetUpStep step(*this);
   SetTravelingWave(m, *this);
   port_.SetupChanged();
 }

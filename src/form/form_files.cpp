@@ -9,6 +9,7 @@
 #include "files/setup_file.h"
 #include "form/form.h"
 #include "form/saving.h"
+#include "form/set_up_step.h"
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
 
@@ -38,6 +39,7 @@ void Form::cmdWriteSetUp_Click() {
     port_.ShowMessage(saved.Message);
     return;
   }
+  fileSetUp_ = SetupFromModel(m);
   port_.SetupFileUsed(CommonDialog1.FileName);
 }
 
@@ -77,7 +79,9 @@ void Form::ReadSetupFrom(const std::string& fileName) {
     port_.ShowMessage(reading.Message);
     return;
   }
+  const SetUpStep step(*this);
   ApplySetup(*reading.Data);
+  fileSetUp_ = SetupFromModel(m);
   port_.SetupFileUsed(fileName);
   // A file without selected cells ends with the Reset, which told of it.
   if (reading.Data->NSelected >= 1) port_.SetupChanged();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/form.h"
+#include "form/set_up_step.h"
 #include "form/value_bar.h"
 #include "model/numbers.h"
 #include "model/run_parameters.h"
@@ -24,7 +25,10 @@ void SetValueBarRange(ScrollBar& bar) {
 void Form::Form_Load() {
   LoadModel(m);
   shownTime_ = m.Time;
+  ShowLoadedModel();
+}
 
+void Form::ShowLoadedModel() {
   SetValueBarRange(hsbDisplacement);
   hsbDisplacement.SetValue(BarPosition(m.YSelected, m.YMin, m.YMax));
   txtDisplacement.SetText(FormatNumber(m.YSelected, "##0.0####"));
@@ -69,6 +73,7 @@ void Form::Form_Load() {
 void Form::txtNGridCells_Change() {
   const std::optional<int32_t> cells = GridCellsFromText(m, txtNGridCells.Text());
   if (!cells) return;
+  const SetUpStep step(*this);
   m.JustBegun = 0;
   m.Paused = 1;
   m.NGridCells = *cells;

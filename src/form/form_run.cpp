@@ -17,7 +17,12 @@ bool IsYes(const std::string& answer) {
 
 }  // namespace
 
-void Form::cmdBegin_Click() { BeginRun(m); }
+void Form::cmdBegin_Click() {
+  // Begin after a finished run starts from its end; Back to Set-Up keeps
+  // the set-up of the last Begin from time 0.
+  if (m.Time == 0.0) beganFrom_ = CaptureSetUp(m);
+  BeginRun(m);
+}
 
 void Form::cmdPause_Click() { PauseRun(m); }
 

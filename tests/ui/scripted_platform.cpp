@@ -17,6 +17,21 @@ void ScriptedPlatform::ShowMessage(const std::string& text) {
   Open(box);
 }
 
+SaveChoice ScriptedPlatform::AskToSave(const std::string& text) {
+  ShownBox box;
+  box.kind = BoxKind::SaveQuestion;
+  box.text = text;
+  box.title = kApplicationTitle;
+  Open(box);
+  if (saveChoices_.empty()) {
+    ADD_FAILURE() << "question whether to save shown with no answer queued";
+    return SaveChoice::Cancel;
+  }
+  const SaveChoice answer = saveChoices_.front();
+  saveChoices_.pop_front();
+  return answer;
+}
+
 std::string ScriptedPlatform::AskText(const std::string& prompt, const std::string& title,
                                       const std::string& defaultAnswer,
                                       std::optional<ScreenTwips> place) {

@@ -13,7 +13,7 @@
 
 namespace tonvale::test {
 
-enum class BoxKind { Message, Input, File };
+enum class BoxKind { Message, Input, File, SaveQuestion };
 
 struct ShownBox {
   BoxKind kind = BoxKind::Message;
@@ -30,6 +30,8 @@ class ScriptedPlatform : public Platform {
  public:
   // The next input box returns this text ("" is a cancel).
   void QueueText(std::string answer) { texts_.push_back(std::move(answer)); }
+  // The next question whether to save answers this.
+  void QueueSaveChoice(SaveChoice choice) { saveChoices_.push_back(choice); }
   // The next file dialog returns this name, or nothing for a cancel.
   void QueueFile(std::optional<std::string> fileName) { files_.push_back(std::move(fileName)); }
 
@@ -54,7 +56,9 @@ class ScriptedPlatform : public Platform {
   int BusyCalls() const { return busyCalls_; }
 
   const std::vector<ShownBox>& Shown() const { return shown_; }
-  bool AllAnswersUsed() const { return texts_.empty() && files_.empty() && cancels_.empty(); }
+  bool AllAnswersUsed() const {
+    return texts_.empty() && files_.empty() && cancels_.empty() && saveChoices_.empty();
+  }
 
   void ShowMessage(const std::string& text) override;
   std::string AskText(const std::string& prompt, const std::string& title,
@@ -62,6 +66,7 @@ class ScriptedPlatform : public Platform {
                       std::optional<ScreenTwips> place = std::nullopt) override;
   std::optional<std::string> ChooseFile(FileDialogMode mode, const std::string& filter,
                                         int32_t filterIndex, const std::string& title) override;
+  SaveChoice AskToSave(const std::string& text) override;
   std::unique_ptr<ProgressBox> BeginProgress(const std::string& label) override;
   void SetBusy(bool busy) override;
 
@@ -71,6 +76,7 @@ class ScriptedPlatform : public Platform {
 
   std::deque<std::string> texts_;
   std::deque<std::optional<std::string>> files_;
+  std::deque<SaveChoice> saveChoices_;
   std::vector<ShownBox> shown_;
   std::deque<int> cancels_;
   std::vector<ProgressRecord> progresses_;

@@ -19,6 +19,8 @@
 #include "ui/desktop/exports.h"
 #include "ui/desktop/high_contrast.h"
 #include "ui/desktop/keyboard.h"
+#include "ui/desktop/quit_question.h"
+#include "ui/desktop/set_up_menu.h"
 #include "ui/desktop/settings_values.h"
 #include "ui/desktop/status_line.h"
 #include "ui/desktop/user_guide.h"
@@ -173,6 +175,9 @@ void DesktopWindow::CreateMenus() {
                              &DesktopWindow::PauseOrContinue);
   AddButtonAction(run, "actRestart", tr("&Restart"), QKeySequence(tr("Ctrl+R")),
                   &frmTonvale::cmdRestart_Click);
+  AddBackToSetUp(run, *form_);
+  CreateEditMenu(menuBar(), run, *form_);
+  AskToSaveOnClose(*this, *form_);
   // The toggle names what it will do.
   connect(run, &QMenu::aboutToShow, this,
           [this, pause] { pause->setText(form_->m.Paused == 0 ? tr("&Pause") : tr("&Continue")); });

@@ -12,6 +12,9 @@
 
 namespace tonvale {
 
+// The answer to the question whether to save before quitting.
+enum class SaveChoice { Save, Discard, Cancel };
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -33,6 +36,10 @@ class Platform {
   // when it has no suffix of its own.
   virtual std::optional<std::string> ChooseFile(FileDialogMode mode, const std::string& filter,
                                                 int32_t filterIndex, const std::string& title) = 0;
+
+  // Modal question with Save, Discard and Cancel buttons, titled
+  // kApplicationTitle. A desktop without boxes answers Discard.
+  virtual SaveChoice AskToSave(const std::string& /*text*/) { return SaveChoice::Discard; }
 
   // A progress box for work that may be long; nothing when the desktop has
   // none, and the work then runs to its end.

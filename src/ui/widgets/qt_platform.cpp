@@ -134,6 +134,23 @@ void QtPlatform::ShowMessage(const std::string& text) {
   box.exec();
 }
 
+SaveChoice QtPlatform::AskToSave(const std::string& text) {
+  const OrdinaryPointer pointer(*this);
+  QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationTitle),
+                  WithQtLineBreaks(text),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveChoice::Save;
+    case QMessageBox::Discard:
+      return SaveChoice::Discard;
+    default:
+      return SaveChoice::Cancel;
+  }
+}
+
 std::string QtPlatform::AskText(const std::string& prompt, const std::string& title,
                                 const std::string& defaultAnswer,
                                 std::optional<ScreenTwips> place) {

@@ -46,6 +46,7 @@ class QtPlatform : public Platform {
                       std::optional<ScreenTwips> place = std::nullopt) override;
   std::optional<std::string> ChooseFile(FileDialogMode mode, const std::string& filter,
                                         int32_t filterIndex, const std::string& title) override;
+  SaveChoice AskToSave(const std::string& text) override;
   std::unique_ptr<ProgressBox> BeginProgress(const std::string& label) override;
   void SetBusy(bool busy) override;
 
