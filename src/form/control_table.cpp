@@ -16,7 +16,7 @@ constexpr Rgb kRed = RgbColour(192, 0, 0);
 // control really shows (displacement), where the design said density; the
 // caption of lblDensitySpaceTimePlot keeps its designed words.
 // clang-format off
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {"txtDensityMax", ControlKind::Text, 13320, 5640, 1332, 372, " 1.0",
      "The maximum density value for the y-axis is shown here.",
      {}, {}, ControlFace::SansSerif, 12, true, false, false},
@@ -200,7 +200,7 @@ static_assert(std::size(kControls) == kControlCount);
 
 }  // namespace
 
-std::span<const ControlSpec> ControlTable() { return kControls; }
+std::span<const ControlRow> ControlTable() { return kControls; }
 
 std::optional<std::size_t> ControlIndex(std::string_view name) {
   for (std::size_t i = 0; i < std::size(kControls); ++i) {

@@ -40,7 +40,7 @@ enum class ControlKind {
 // The fonts of the design; a family of this machine stands in for each.
 enum class ControlFace { Default, SansSerif, Nadianne };
 
-struct ControlSpec {
+struct ControlRow {
   const char* name;
   ControlKind kind;
   int32_t left, top, width, height;  // twips from the top-left of the client area
@@ -59,7 +59,7 @@ struct ControlSpec {
 inline constexpr std::size_t kControlCount = 59;
 
 // Every control of the window in the order of creation.
-std::span<const ControlSpec> ControlTable();
+std::span<const ControlRow> ControlTable();
 
 // The place of the named control in the table, or nothing.
 std::optional<std::size_t> ControlIndex(std::string_view name);

@@ -20,7 +20,7 @@ Control::Control(Form& form, const char* name) : form_(form), name_(name), index
   form.controls_.push_back(this);
 }
 
-const ControlSpec& Control::Spec() const { return ControlTable()[index_]; }
+const ControlRow& Control::Row() const { return ControlTable()[index_]; }
 
 void Control::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -37,7 +37,7 @@ void Control::SetVisible(bool visible) {
 void Control::Shown() const { form_.Port().ControlChanged(*this); }
 
 TextField::TextField(Form& form, const char* name, ChangeHandler change)
-    : Control(form, name), text_(Spec().text), change_(change) {}
+    : Control(form, name), text_(Row().text), change_(change) {}
 
 void TextField::SetText(const std::string& text) {
   // The same text is written to the screen again (a field's cursor goes to

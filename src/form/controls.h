@@ -28,7 +28,7 @@ class Control {
   const char* Name() const { return name_; }
   // The control's place in ControlTable().
   std::size_t Index() const { return index_; }
-  const ControlSpec& Spec() const;
+  const ControlRow& Row() const;
 
   bool Enabled() const { return enabled_; }
   bool Visible() const { return visible_; }

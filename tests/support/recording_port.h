@@ -79,7 +79,7 @@ class RecordingPort : public FormPort {
   void SetMetronome(int32_t milliseconds) override { intervals.push_back(milliseconds); }
   void ControlChanged(const Control& control) override {
     std::string entry = control.Name();
-    switch (control.Spec().kind) {
+    switch (control.Row().kind) {
       case ControlKind::Text:
       case ControlKind::Label:
         entry += "=" + static_cast<const TextField&>(control).Text();

@@ -56,7 +56,7 @@ TEST_F(WindowTest, ControlsAreCreatedInTheDesignedOrder) {
   QStringList created;
   for (QObject* control : window.Controls()) created << control->objectName();
   QStringList designed;
-  for (const ControlSpec& c : ControlTable()) designed << c.name;
+  for (const ControlRow& c : ControlTable()) designed << c.name;
   EXPECT_EQ(created, designed);
   // Nothing else lives on the window.
   EXPECT_EQ(window.children().size(), qsizetype(ControlTable().size()));
@@ -75,7 +75,7 @@ TEST_F(WindowTest, ClicksOnTheLimitFieldsReachThemThroughThePlotCaptions) {
 TEST_F(WindowTest, EveryControlIsAsDesigned) {
   const QColor normalFace = QApplication::palette().color(QPalette::Button);
   const QColor normalText = QApplication::palette().color(QPalette::WindowText);
-  for (const ControlSpec& c : ControlTable()) {
+  for (const ControlRow& c : ControlTable()) {
     SCOPED_TRACE(c.name);
     QObject* object = window.findChild<QObject*>(c.name, Qt::FindDirectChildrenOnly);
     ASSERT_NE(object, nullptr);
@@ -155,7 +155,7 @@ TEST_F(WindowTest, EveryControlIsAsDesigned) {
 TEST_F(WindowTest, MembersAreTheNamedControls) {
   const auto table = ControlTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const ControlSpec& c = table[i];
+    const ControlRow& c = table[i];
     SCOPED_TRACE(c.name);
     std::visit(
         [&](auto member) {

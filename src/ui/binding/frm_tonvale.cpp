@@ -34,7 +34,7 @@ struct Place {
 
 QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
-QFont FontOf(const ControlSpec& c) {
+QFont FontOf(const ControlRow& c) {
   switch (c.face) {
     case ControlFace::SansSerif:
       return ControlFont(QStringLiteral("MS Sans Serif"), c.points, c.bold);
@@ -129,7 +129,7 @@ QLabel* Label(QWidget* form, const char* name, Place place, const char* caption,
 }
 
 // Creates one control of the table on the form.
-QObject* CreateControl(QWidget* form, Platform& platform, const ControlSpec& c) {
+QObject* CreateControl(QWidget* form, Platform& platform, const ControlRow& c) {
   const Place place{c.left, c.top, c.width, c.height};
   switch (c.kind) {
     case ControlKind::Text:
@@ -220,7 +220,7 @@ void frmTonvale::ConnectHandlers() {
   constexpr auto kDirect = Qt::DirectConnection;
   for (Control* control : form_.Controls()) {
     QObject* widget = widgets_[control->Index()];
-    const ControlKind kind = control->Spec().kind;
+    const ControlKind kind = control->Row().kind;
     if (kind == ControlKind::Text) {
       auto* field = static_cast<TextField*>(control);
       auto* edit = static_cast<QLineEdit*>(widget);

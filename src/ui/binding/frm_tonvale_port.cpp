@@ -70,7 +70,7 @@ void frmTonvale::SetMetronome(int32_t milliseconds) {
 void frmTonvale::ControlChanged(const Control& control) {
   QObject* widget = widgets_[control.Index()];
   ++showing_;
-  switch (control.Spec().kind) {
+  switch (control.Row().kind) {
     case ControlKind::Text:
       ShowText(static_cast<QLineEdit*>(widget), static_cast<const TextField&>(control).Text(),
                widget == typing_);
