@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/bounded.h"
+#include "model/experiment.h"
 
 namespace tonvale {
 
@@ -95,6 +96,13 @@ struct StringModel {
   // a box the tick opened) does nothing.
   int32_t TickInProgress = 0;
   TickWork Work;
+
+  // The experiment: the ends, the driver, damping and the equation (the
+  // tension is Tension0), and the probe.
+  ExperimentOptions Experiment;
+  int32_t ProbeCell = 0;    // 0: a quarter along the string
+  double PulseStart = 0.0;  // when the driver's last pulse was sent
+  ProbeRecorder Probe;
 };
 
 // Number of entries of StoredTime: the store never labels more snapshots.

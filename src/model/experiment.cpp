@@ -1,0 +1,226 @@
+#include "model/experiment.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "model/string_model.h"
+
+namespace tonvale {
+namespace {
+
+std::string Number(double v) {
+  char text[64];
+  const double magnitude = std::fabs(v);
+  if (magnitude >= 0.01 && magnitude < 1.0e4) {
+    std::snprintf(text, sizeof text, "%.2f", v);
+  } else {
+    std::snprintf(text, sizeof text, "%.3g", v);
+  }
+  return text;
+}
+
+std::string Limits(const char* what, double least, double most) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s must be a number from %g to %g", what, least, most);
+  return text;
+}
+
+std::string AboveZero(const char* what, double most) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s must be a number above 0 and at most %g", what, most);
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckDriveAmplitude(double a) {
+  if (std::isfinite(a) && std::fabs(a) <= kMostDriveAmplitude) return std::nullopt;
+  return Limits("the drive amplitude", -kMostDriveAmplitude, kMostDriveAmplitude);
+}
+
+std::optional<std::string> CheckDriveFrequency(double f) {
+  if (std::isfinite(f) && f > 0.0 && f <= kMostDriveFrequency) return std::nullopt;
+  return AboveZero("the drive frequency", kMostDriveFrequency);
+}
+
+std::optional<std::string> CheckPulseWidth(double w) {
+  if (std::isfinite(w) && w > 0.0 && w <= kMostPulseWidth) return std::nullopt;
+  return AboveZero("the pulse width", kMostPulseWidth);
+}
+
+std::optional<std::string> CheckDamping(double b) {
+  if (std::isfinite(b) && b >= 0.0 && b <= kMostDamping) return std::nullopt;
+  return Limits("the damping", 0.0, kMostDamping);
+}
+
+std::optional<std::string> CheckTension(double t) {
+  if (std::isfinite(t) && t >= kLeastTension && t <= kMostTension) return std::nullopt;
+  return Limits("the tension", kLeastTension, kMostTension);
+}
+
+std::optional<std::string> CheckExperiment(const ExperimentOptions& o) {
+  if (o.RightEnd == EndKind::Driven) return std::string("the right end cannot be driven");
+  if (auto e = CheckDriveAmplitude(o.DriveAmplitude)) return e;
+  if (auto e = CheckDriveFrequency(o.DriveFrequency)) return e;
+  if (auto e = CheckPulseWidth(o.PulseWidth)) return e;
+  if (auto e = CheckDamping(o.Damping)) return e;
+  return std::nullopt;
+}
+
+const char* EndKindName(EndKind e) {
+  switch (e) {
+    case EndKind::Free:
+      return "free";
+    case EndKind::Open:
+      return "open";
+    case EndKind::Driven:
+      return "driven";
+    case EndKind::Fixed:
+      break;
+  }
+  return "fixed";
+}
+
+const char* DriveKindName(DriveKind d) { return d == DriveKind::Pulse ? "pulse" : "oscillator"; }
+
+const char* EquationName(StringEquation e) {
+  return e == StringEquation::Physical ? "physical" : "designed";
+}
+
+std::optional<EndKind> ParseEndKind(std::string_view word) {
+  for (EndKind e : {EndKind::Fixed, EndKind::Free, EndKind::Open, EndKind::Driven}) {
+    if (word == EndKindName(e)) return e;
+  }
+  return std::nullopt;
+}
+
+std::optional<DriveKind> ParseDriveKind(std::string_view word) {
+  for (DriveKind d : {DriveKind::Oscillator, DriveKind::Pulse}) {
+    if (word == DriveKindName(d)) return d;
+  }
+  return std::nullopt;
+}
+
+std::optional<StringEquation> ParseEquation(std::string_view word) {
+  for (StringEquation e : {StringEquation::Designed, StringEquation::Physical}) {
+    if (word == EquationName(e)) return e;
+  }
+  return std::nullopt;
+}
+
+bool ExperimentAtDefaults(const StringModel& m) {
+  return m.Experiment == ExperimentOptions{} && m.Tension0 == kDefaultTension;
+}
+
+bool NeedsExperimentStep(const ExperimentOptions& o) {
+  return o.LeftEnd != EndKind::Fixed || o.RightEnd != EndKind::Fixed || o.Damping != 0.0 ||
+         o.Equation != StringEquation::Designed;
+}
+
+std::string DescribeExperiment(const StringModel& m) {
+  const ExperimentOptions& o = m.Experiment;
+  std::vector<std::string> parts;
+  if (o.LeftEnd == EndKind::Driven) {
+    if (o.Drive == DriveKind::Pulse) {
+      parts.push_back("left end driven: pulse " + Number(o.DriveAmplitude) + " lasting " +
+                      Number(o.PulseWidth));
+    } else {
+      parts.push_back("left end driven: oscillator " + Number(o.DriveAmplitude) + " at " +
+                      Number(o.DriveFrequency));
+    }
+  } else if (o.LeftEnd != EndKind::Fixed) {
+    parts.push_back(std::string("left end ") + EndKindName(o.LeftEnd));
+  }
+  if (o.RightEnd != EndKind::Fixed)
+    parts.push_back(std::string("right end ") + EndKindName(o.RightEnd));
+  if (o.Damping != 0.0) parts.push_back("damping " + Number(o.Damping));
+  if (m.Tension0 != kDefaultTension) parts.push_back("tension " + Number(m.Tension0));
+  if (o.Equation != StringEquation::Designed) parts.push_back("physical equation");
+  std::string text;
+  for (const std::string& p : parts) {
+    if (!text.empty()) text += " \xC2\xB7 ";
+    text += p;
+  }
+  return text;
+}
+
+void SetTension(StringModel& m, double tension) {
+  m.Tension0 = tension;
+  const int32_t n = m.NGridCells;
+  for (int32_t i = 0; i <= n + 1; ++i) {
+    m.WaveSpeedSq[i] = m.Tension0 / m.Rho[i];
+    m.WaveSpeed[i] = std::sqrt(m.WaveSpeedSq[i]);
+  }
+  m.WaveSpeed0Sq = m.Tension0 / m.RhoSelected;
+  m.WaveSpeed0 = std::sqrt(m.WaveSpeed0Sq);
+}
+
+void ResetExperiment(StringModel& m) {
+  m.Experiment = ExperimentOptions{};
+  if (m.Tension0 != kDefaultTension) SetTension(m, kDefaultTension);
+}
+
+double DriverDisplacement(const StringModel& m, double t) {
+  const ExperimentOptions& o = m.Experiment;
+  if (o.LeftEnd != EndKind::Driven) return 0.0;
+  if (o.Drive == DriveKind::Oscillator) {
+    return o.DriveAmplitude * std::sin(2.0 * std::numbers::pi * o.DriveFrequency * t);
+  }
+  const double s = t - m.PulseStart;
+  if (!(s > 0.0) || s >= o.PulseWidth) return 0.0;
+  const double r = std::sin(std::numbers::pi * s / o.PulseWidth);
+  return o.DriveAmplitude * (r * r);
+}
+
+double DriverVelocity(const StringModel& m, double t) {
+  const ExperimentOptions& o = m.Experiment;
+  if (o.LeftEnd != EndKind::Driven) return 0.0;
+  if (o.Drive == DriveKind::Oscillator) {
+    const double w = 2.0 * std::numbers::pi * o.DriveFrequency;
+    return o.DriveAmplitude * w * std::cos(w * t);
+  }
+  const double s = t - m.PulseStart;
+  if (!(s > 0.0) || s >= o.PulseWidth) return 0.0;
+  return o.DriveAmplitude * (std::numbers::pi / o.PulseWidth) *
+         std::sin(2.0 * std::numbers::pi * s / o.PulseWidth);
+}
+
+void SendPulse(StringModel& m) {
+  if (m.Experiment.LeftEnd != EndKind::Driven || m.Experiment.Drive != DriveKind::Pulse) return;
+  m.PulseStart = m.Time;
+}
+
+void ProbeRecorder::Clear() {
+  ring_.clear();
+  count_ = 0;
+}
+
+void ProbeRecorder::Record(double time, double y, double vy) {
+  const Entry e{time, y, vy};
+  if (static_cast<int64_t>(ring_.size()) < kProbeCapacity) {
+    ring_.push_back(e);
+  } else {
+    ring_[static_cast<size_t>(count_ % kProbeCapacity)] = e;
+  }
+  ++count_;
+}
+
+int64_t ProbeRecorder::OldestKept() const {
+  return count_ - static_cast<int64_t>(ring_.size()) + 1;
+}
+
+ProbeSample ProbeRecorder::At(int64_t step) const {
+  if (step < OldestKept() || step > count_) return {};
+  const Entry& e = ring_[static_cast<size_t>((step - 1) % kProbeCapacity)];
+  return {step, e.time, e.y, e.vy};
+}
+
+int32_t ProbeCellOf(const StringModel& m) {
+  const int32_t n = m.NGridCells;
+  if (m.ProbeCell >= 1 && m.ProbeCell <= n + 1) return m.ProbeCell;
+  const int32_t quarter = (n + 1) / 4;
+  return quarter < 1 ? 1 : quarter;
+}
+
+}  // namespace tonvale
