@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/compare_command.h"
+#include "cli/experiment_arguments.h"
 #include "cli/interrupt.h"
 #include "cli/run_command.h"
 
@@ -93,12 +94,18 @@ const std::string& RunHelp() {
       "                          with SETUP)\n"
       "A run may take at most 2147483647 time steps; a longer one is refused,\n"
       "with the most periods the set-up allows.\n"
+      "\n" +
+      std::string(kExperimentHelp) +
+      "  --probe CELL            the cell the probe records, 1 to N+1 (default: the\n"
+      "                          cell a quarter along the string)\n"
       "\n"
       "Outputs (- is standard output, for one of them; no two name one file):\n"
       "  --plot-file OUT         the plot file, as Write Plotfile writes it\n"
       "  --csv OUT               the stored snapshots as CSV:\n"
       "                          snapshot,time,cell,x,displacement,density,velocity\n"
       "  --setup-out OUT         the set-up as Write Setup writes it after the run\n"
+      "  --probe-csv OUT         the probe's cell after every step as CSV:\n"
+      "                          step,time,displacement,velocity\n"
       "\n"
       "  -q, --quiet             no progress and no messages on standard error\n"
       "  --                      ends the options\n"
@@ -130,6 +137,9 @@ const std::string& CompareHelp() {
       "  --csv OUT               the time series in long form:\n"
       "                          scheme,time,error_max,error_rms,energy,kinetic,potential\n"
       "  --json OUT              the summary as JSON\n"
+      "\n" +
+      std::string(kExperimentHelp) +
+      "\n"
       "  -q, --quiet             no progress and no messages on standard error\n"
       "  --                      ends the options\n"
       "\n"

@@ -64,13 +64,18 @@ std::optional<CompareOptions> ParseCompareArguments(const std::vector<std::strin
                                                     std::string& error) {
   CompareOptions o;
   const SwitchOption switches[] = {{"--order", &o.order}};
-  const ValueOption values[] = {
+  std::vector<ValueOption> values = {
       {"--courant", &o.courant, CheckCourant},
       {"--end", &o.end, CheckEnd},
       {"--csv", &o.csv, nullptr},
       {"--json", &o.json, nullptr},
   };
+  for (const ValueOption& v : ExperimentValueOptions(o.experiment)) values.push_back(v);
   if (!ReadSubcommandArguments(args, {"compare", &o.setup, &o.quiet, switches, values}, error)) {
+    return std::nullopt;
+  }
+  if (std::string why = ExperimentContradiction(o.experiment); !why.empty()) {
+    error = std::move(why);
     return std::nullopt;
   }
   if (OutputsToStdout({&o.csv, &o.json}) > 1) {
@@ -91,6 +96,7 @@ int Compare(const CompareOptions& o, Streams& io) {
   ScreenlessForm window(message);
   StringModel& m = window.m;
   if (const int code = ReadSetupInto(window.form, o.setup, io); code != kExitSuccess) return code;
+  ApplyExperimentArguments(o.experiment, m);
   if (!IsKnownScheme(m.NDifferenceScheme)) m.NDifferenceScheme = 3;  // the lab runs all five
 
   analysis::ComparisonOptions options;

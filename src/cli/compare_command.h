@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/experiment_arguments.h"
 
 namespace tonvale::cli {
 
@@ -20,6 +21,7 @@ struct CompareOptions {
   bool order = false;
   std::optional<std::string> csv;   // "-" is standard output
   std::optional<std::string> json;  // "-" is standard output
+  ExperimentArguments experiment;   // for the set-up the comparison starts from
   bool quiet = false;
 };
 

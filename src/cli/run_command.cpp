@@ -64,12 +64,23 @@ std::string CheckCells(const std::string& text) {
   return {};
 }
 
+// The probe's cell as a number; whether the grid has it is known once the
+// set-up is read.
+std::string CheckProbe(const std::string& text) {
+  const std::optional<double> v = ReadNumber(text);
+  if (!v) return "--probe wants a cell number, not '" + text + "'";
+  if (!(*v >= 1.0 && *v <= std::numeric_limits<int32_t>::max() && *v == std::floor(*v))) {
+    return "--probe must be a whole cell number from 1, not " + text;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args,
                                             std::string& error) {
   RunOptions o;
-  const ValueOption values[] = {
+  std::vector<ValueOption> values = {
       {"--scheme", &o.scheme, CheckScheme},
       {"--periods", &o.periods, CheckPeriods},
       {"--plots-per-period", &o.plotsPerPeriod, CheckPlotsPerPeriod},
@@ -77,20 +88,29 @@ std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args
       {"--plot-file", &o.plotFile, nullptr},
       {"--csv", &o.csv, nullptr},
       {"--setup-out", &o.setupOut, nullptr},
+      {"--probe", &o.probe, CheckProbe},
+      {"--probe-csv", &o.probeCsv, nullptr},
   };
+  for (const ValueOption& v : ExperimentValueOptions(o.experiment)) values.push_back(v);
   if (!ReadSubcommandArguments(args, {"run", &o.setup, &o.quiet, {}, values}, error)) {
+    return std::nullopt;
+  }
+  if (std::string why = ExperimentContradiction(o.experiment); !why.empty()) {
+    error = std::move(why);
     return std::nullopt;
   }
   if (o.cells && o.setup) {
     error = "--cells cannot be given with a setup file, which sets the grid itself";
     return std::nullopt;
   }
-  if (OutputsToStdout({&o.plotFile, &o.csv, &o.setupOut}) > 1) {
+  if (OutputsToStdout({&o.plotFile, &o.csv, &o.setupOut, &o.probeCsv}) > 1) {
     error = "only one output can go to standard output (-)";
     return std::nullopt;
   }
-  if (std::string why = SameFileOutputs(
-          {{"--plot-file", &o.plotFile}, {"--csv", &o.csv}, {"--setup-out", &o.setupOut}});
+  if (std::string why = SameFileOutputs({{"--plot-file", &o.plotFile},
+                                         {"--csv", &o.csv},
+                                         {"--setup-out", &o.setupOut},
+                                         {"--probe-csv", &o.probeCsv}});
       !why.empty()) {
     error = std::move(why);
     return std::nullopt;
@@ -112,6 +132,18 @@ int Run(const RunOptions& o, Streams& io) {
   if (o.periods) form.txtNPeriods.SetText(*o.periods);
   if (o.plotsPerPeriod) form.txtNPlotsPerPeriod.SetText(*o.plotsPerPeriod);
   if (o.scheme) form.txtSchemeNumber.SetText(*o.scheme);
+  ApplyExperimentArguments(o.experiment, m);
+  if (o.probe) {
+    const double cell = *ReadNumber(*o.probe);
+    if (cell > m.NGridCells + 1) {
+      io.err << "tonvale: --probe must be a cell of the string or its right end, from 1 to "
+             << IntText(m.NGridCells + 1) << " on " << IntText(m.NGridCells) << " cells, not "
+             << *o.probe << "\n\n"
+             << RunHelp();
+      return kExitUsage;
+    }
+    m.ProbeCell = static_cast<int32_t>(cell);
+  }
   if (!IsKnownScheme(m.NDifferenceScheme)) {
     io.err << "The setup file names difference scheme " << IntText(m.NDifferenceScheme)
            << "; the schemes are numbered 1 to 5.  Choose one with --scheme.\n";
@@ -129,14 +161,39 @@ int Run(const RunOptions& o, Streams& io) {
   }
 
   Progress progress(io.err, io.errIsTerminal, o.quiet);
-  const auto interrupted = [&] { return ReportInterrupted(io, io.errIsTerminal && !o.quiet); };
-  window.Begin();
-  while (window.Tick()) {
-    if (Interrupted()) return interrupted();
-    progress.Update(m);
+  const bool bar = io.errIsTerminal && !o.quiet;
+  // Runs to the end; with the probe's CSV, its rows are written after every
+  // tick. False when a signal stopped the run.
+  const auto runToEnd = [&](CsvWriter* probeRows) {
+    window.Begin();
+    int64_t written = 0;
+    while (window.Tick()) {
+      if (probeRows != nullptr) written = WriteProbeCsvRows(m.Probe, written, *probeRows);
+      if (Interrupted()) return false;
+      progress.Update(m);
+    }
+    if (probeRows != nullptr) WriteProbeCsvRows(m.Probe, written, *probeRows);
+    if (Interrupted()) return false;
+    progress.Finish(m);
+    return true;
+  };
+  if (!o.probeCsv) {
+    if (!runToEnd(nullptr)) return ReportInterrupted(io, bar);
+  } else {
+    // The record is written while the string runs, however long the run,
+    // by way of a temporary file as every output.
+    const int code = WriteOutput(
+        *o.probeCsv,
+        [&](TextSink& sink) {
+          CsvWriter out(sink);
+          out.Line(kProbeHeader);
+          const bool ran = runToEnd(&out);
+          if (!ran && bar) io.err << "\n";
+          return out.Finish() && ran;
+        },
+        io);
+    if (code != kExitSuccess) return code;
   }
-  if (Interrupted()) return interrupted();
-  progress.Finish(m);
 
   // As Write Plotfile does in the window: the plot file's snapshot count
   // follows the run parameters.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/experiment_arguments.h"
 
 namespace tonvale::cli {
 
@@ -19,6 +20,9 @@ struct RunOptions {
   std::optional<std::string> plotFile;  // "-" is standard output
   std::optional<std::string> csv;
   std::optional<std::string> setupOut;
+  ExperimentArguments experiment;
+  std::optional<std::string> probe;     // the probe cell
+  std::optional<std::string> probeCsv;  // the probe's record, every step
   bool quiet = false;
 };
 

@@ -211,4 +211,19 @@ SaveResult SaveSelectedCellsCsv(const std::filesystem::path& path, const StringM
   return SaveTextFile(path, [&m](TextSink& sink) { return WriteSelectedCellsCsv(m, sink); });
 }
 
+int64_t WriteProbeCsvRows(const ProbeRecorder& probe, int64_t from, CsvWriter& out) {
+  const int64_t last = probe.Recorded();
+  // A probe cleared since (a new run) begins again at step 1.
+  if (last < from) from = 0;
+  for (int64_t step = std::max(from + 1, probe.OldestKept()); step <= last; ++step) {
+    const ProbeSample s = probe.At(step);
+    out.Integer(s.step);
+    out.Number(s.time);
+    out.Number(s.y);
+    out.Number(s.vy);
+    out.EndRow();
+  }
+  return last;
+}
+
 }  // namespace tonvale

@@ -91,4 +91,13 @@ inline constexpr std::string_view kSelectedCellsHeader = "cell,displacement,dens
 bool WriteSelectedCellsCsv(const StringModel& m, TextSink& sink);
 SaveResult SaveSelectedCellsCsv(const std::filesystem::path& path, const StringModel& m);
 
+// The header of the probe's record.
+inline constexpr std::string_view kProbeHeader = "step,time,displacement,velocity";
+
+// The probe's rows after step `from` (the last one written; 0 at first) up
+// to the last step recorded, one row per step; returns the last step now
+// written. Called after every tick of a run, it writes every step however
+// long the run, since a tick takes far fewer steps than the probe keeps.
+int64_t WriteProbeCsvRows(const ProbeRecorder& probe, int64_t from, CsvWriter& out);
+
 }  // namespace tonvale

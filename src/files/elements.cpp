@@ -129,6 +129,12 @@ void ElementWriter::Real(int column, double value) {
   AppendNumber(column, buf, FormatReal(buf, buf + sizeof buf, value));
 }
 
+void ElementWriter::ExactReal(int column, double value) {
+  char buf[kNumberRoom];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  AppendNumber(column, buf, ec == std::errc() ? end : buf);
+}
+
 void ElementWriter::Single(int column, float value) {
   char buf[kNumberRoom];
   AppendNumber(column, buf, FormatFloating(buf, buf + sizeof buf, value, 7));

@@ -57,6 +57,9 @@ class ElementWriter {
   void Integer(int column, int64_t value);
   void Real(int column, double value);
   void Single(int column, float value);
+  // The shortest text that reads back to the same double, for a value that
+  // must come back exactly (a finite one).
+  void ExactReal(int column, double value);
 
   // Ends the line with CR LF.
   void EndLine();

@@ -1,7 +1,9 @@
 #include "files/setup_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cmath>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -152,6 +154,140 @@ std::optional<SetupReading> CheckRows(const SetupData& d, const std::vector<int3
   return std::nullopt;
 }
 
+// The Experiment block after the table.
+constexpr std::string_view kExperimentTitle = "Experiment";
+
+// The block's lines in the order of kExperimentBlockKeys, only those away
+// from their defaults: a word (quoted) or a number (exact, unquoted).
+struct BlockLine {
+  std::string_view key;
+  const char* word;  // null for a number
+  double number;
+};
+
+std::vector<BlockLine> BlockLines(const SetupExperiment& e) {
+  const ExperimentOptions& o = e.Options;
+  const ExperimentOptions d;
+  std::vector<BlockLine> lines;
+  const auto word = [&](std::string_view key, bool away, const char* text) {
+    if (away) lines.push_back({key, text, 0.0});
+  };
+  const auto number = [&](std::string_view key, double value, double byDefault) {
+    if (value != byDefault) lines.push_back({key, nullptr, value});
+  };
+  word("left-end", o.LeftEnd != d.LeftEnd, EndKindName(o.LeftEnd));
+  word("right-end", o.RightEnd != d.RightEnd, EndKindName(o.RightEnd));
+  word("drive", o.Drive != d.Drive, DriveKindName(o.Drive));
+  number("drive-amplitude", o.DriveAmplitude, d.DriveAmplitude);
+  number("drive-frequency", o.DriveFrequency, d.DriveFrequency);
+  number("pulse-width", o.PulseWidth, d.PulseWidth);
+  number("damping", o.Damping, d.Damping);
+  number("tension", e.Tension, kDefaultTension);
+  word("equation", o.Equation != d.Equation, EquationName(o.Equation));
+  number("probe", e.ProbeCell, 0);
+  return lines;
+}
+
+void WriteExperimentBlock(const SetupExperiment& e, ElementWriter& out) {
+  out.String(kKeyColumn, kExperimentTitle);
+  out.EndLine();
+  for (const BlockLine& line : BlockLines(e)) {
+    out.String(kKeyColumn, line.key);
+    if (line.word != nullptr) {
+      out.String(kValueColumn, line.word);
+    } else {
+      out.ExactReal(kValueColumn, line.number);
+    }
+    out.EndLine();
+  }
+}
+
+SetupReading RefuseBlockLine(int32_t line, const std::string& why) {
+  return Refuse(SetupFault::Experiment,
+                "I could not read " + RowName(line) + " of the Experiment block: " + why + ".");
+}
+
+// Reads the block after its title line to the end of the text. Blank lines
+// are passed over; every other line holds one key and its value.
+std::optional<SetupReading> ReadExperimentBlock(ElementReader& in, int32_t cells,
+                                                SetupExperiment& e) {
+  ExperimentOptions& o = e.Options;
+  std::array<bool, std::size(kExperimentBlockKeys)> seen{};
+  for (;;) {
+    const int32_t line = in.LineNumber();
+    const std::optional<std::string_view> element = in.ReadString();
+    if (!element) break;  // the end of the file
+    const std::string_view key = *element;
+    if (key.empty() && (in.AtEnd() || in.LineNumber() > line)) continue;  // a blank line
+    const auto known =
+        std::find(std::begin(kExperimentBlockKeys), std::end(kExperimentBlockKeys), key);
+    if (known == std::end(kExperimentBlockKeys)) {
+      return RefuseBlockLine(line, "'" + Inserted(key) + "' is no option");
+    }
+    const auto k = static_cast<std::size_t>(known - std::begin(kExperimentBlockKeys));
+    const std::string name(key);
+    if (seen[k]) return RefuseBlockLine(line, name + " is given twice");
+    seen[k] = true;
+    const bool valueOnLine = in.LineNumber() == line;
+    const std::optional<std::string_view> value = in.ReadString();
+    if (!value || !valueOnLine) return RefuseBlockLine(line, name + " has no value");
+    const std::string_view text = *value;
+    // (LineNumber first: it passes over the blanks that may end the file.)
+    if (in.LineNumber() == line && !in.AtEnd()) {
+      return RefuseBlockLine(line, name + " has more than one value");
+    }
+    const std::string shown = Inserted(text);
+    const auto refuseWord = [&](const char* words) {
+      return RefuseBlockLine(line, name + " must be " + words + ", not '" + shown + "'");
+    };
+    const auto readNumber = [&](std::optional<std::string> (*check)(double),
+                                double& into) -> std::optional<SetupReading> {
+      const std::optional<double> v = ReadNumber(text);
+      if (!v) return RefuseBlockLine(line, name + " wants a number, not '" + shown + "'");
+      if (std::optional<std::string> why = check(*v)) return RefuseBlockLine(line, *why);
+      into = *v;
+      return std::nullopt;
+    };
+    std::optional<SetupReading> refusal;
+    if (key == "left-end") {
+      const std::optional<EndKind> v = ParseEndKind(text);
+      if (!v) return refuseWord("fixed, free, open or driven");
+      o.LeftEnd = *v;
+    } else if (key == "right-end") {
+      const std::optional<EndKind> v = ParseEndKind(text);
+      if (!v || *v == EndKind::Driven) return refuseWord("fixed, free or open");
+      o.RightEnd = *v;
+    } else if (key == "drive") {
+      const std::optional<DriveKind> v = ParseDriveKind(text);
+      if (!v) return refuseWord("oscillator or pulse");
+      o.Drive = *v;
+    } else if (key == "equation") {
+      const std::optional<StringEquation> v = ParseEquation(text);
+      if (!v) return refuseWord("designed or physical");
+      o.Equation = *v;
+    } else if (key == "drive-amplitude") {
+      refusal = readNumber(CheckDriveAmplitude, o.DriveAmplitude);
+    } else if (key == "drive-frequency") {
+      refusal = readNumber(CheckDriveFrequency, o.DriveFrequency);
+    } else if (key == "pulse-width") {
+      refusal = readNumber(CheckPulseWidth, o.PulseWidth);
+    } else if (key == "damping") {
+      refusal = readNumber(CheckDamping, o.Damping);
+    } else if (key == "tension") {
+      refusal = readNumber(CheckTension, e.Tension);
+    } else {
+      const std::optional<double> v = ReadNumber(text);
+      if (!v || *v != std::floor(*v) || *v < 1.0 || *v > cells + 1.0) {
+        return RefuseBlockLine(line, "the probe must be a cell from 1 to " + IntText(cells + 1) +
+                                         ", not '" + shown + "'");
+      }
+      e.ProbeCell = static_cast<int32_t>(*v);
+    }
+    if (refusal) return refusal;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 SetupData SetupFromModel(const StringModel& m) {
@@ -176,6 +312,7 @@ SetupData SetupFromModel(const StringModel& m) {
     }
     d.Rows.push_back({m.SelectedCells[i], m.SelectedY[i], m.SelectedRho[i], m.SelectedVY[i]});
   }
+  d.Experiment = {m.Experiment, m.Tension0, m.ProbeCell};
   return d;
 }
 
@@ -205,6 +342,7 @@ void WriteSetupHeader(const SetupData& d, ElementWriter& out, SeparatorLine sepa
 bool WriteSetup(const SetupData& d, TextSink& sink) {
   ElementWriter out(sink);
   WriteSetupHeader(d, out, SeparatorLine::EmptyString);
+  if (!d.Experiment.AtDefaults()) WriteExperimentBlock(d.Experiment, out);
   return out.Finish();
 }
 
@@ -282,6 +420,20 @@ SetupReading ParseSetup(std::string_view text, int32_t gridCellsLimit) {
   }
 
   if (std::optional<SetupReading> refusal = CheckRows(d, rowLines, gridCellsLimit)) return *refusal;
+
+  // After the table: the Experiment block, or the end. Anything else there
+  // is not read, as it never was (the snapshots of a plot file read as a
+  // setup file).
+  while (const std::optional<std::string_view> next = in.ReadString()) {
+    if (next->empty()) continue;
+    if (*next == kExperimentTitle) {
+      if (std::optional<SetupReading> refusal =
+              ReadExperimentBlock(in, std::min(d.NGridCells, gridCellsLimit), d.Experiment)) {
+        return *refusal;
+      }
+    }
+    break;
+  }
 
   SetupReading accepted;
   accepted.Data = std::move(d);

@@ -14,6 +14,7 @@
 
 #include "files/elements.h"
 #include "files/safe_save.h"
+#include "model/experiment.h"
 #include "model/string_model.h"
 
 namespace tonvale {
@@ -35,6 +36,25 @@ struct SetupRow {
   double VY = 0.0;
 };
 
+// The experiment options of the set-up: the block "Experiment" after the
+// table, one key and value per line, only the keys away from their
+// defaults. A file without the block has every option at its default.
+struct SetupExperiment {
+  ExperimentOptions Options;
+  double Tension = kDefaultTension;
+  int32_t ProbeCell = 0;  // 0: none chosen
+
+  // Whether the file needs no block: then it is written as without options.
+  bool AtDefaults() const { return *this == SetupExperiment{}; }
+  bool operator==(const SetupExperiment&) const = default;
+};
+
+// The keys of the block, in the order the writer puts them; the command
+// line's options have the same names.
+inline constexpr std::string_view kExperimentBlockKeys[] = {
+    "left-end",    "right-end", "drive",   "drive-amplitude", "drive-frequency",
+    "pulse-width", "damping",   "tension", "equation",        "probe"};
+
 // Everything a setup file holds, in the order of its lines.
 struct SetupData {
   int32_t NDifferenceScheme = 0;
@@ -54,6 +74,8 @@ struct SetupData {
   // fixed end. The writer lists the cells in increasing order; a file made
   // by hand may list them in any order and name a cell more than once.
   std::vector<SetupRow> Rows;
+  // After the table, when any option is away from its default.
+  SetupExperiment Experiment;
 };
 
 // The set-up of the model as the file keeps it.
@@ -64,7 +86,8 @@ SetupData SetupFromModel(const StringModel& m);
 enum class SeparatorLine { EmptyString, EmptyLine };
 void WriteSetupHeader(const SetupData& d, ElementWriter& out, SeparatorLine separator);
 
-// The whole setup file; false when the sink failed.
+// The whole setup file, with the Experiment block after the table when an
+// option is away from its default; false when the sink failed.
 bool WriteSetup(const SetupData& d, TextSink& sink);
 
 // Why a setup file was refused.
@@ -78,6 +101,7 @@ enum class SetupFault {
   Separator,   // line 14 is not the empty string
   Heading,     // the table heading is not "MSelected", "Y", "Rho", "VY"
   Values,      // values the model cannot take
+  Experiment,  // the Experiment block is malformed or holds a value it may not
 };
 
 struct SetupReading {
@@ -86,7 +110,9 @@ struct SetupReading {
   std::string Message;  // the text for the message box when refused
 };
 
-// Parses and checks a setup file's text. A grid size above gridCellsLimit is
+// Parses and checks a setup file's text. After the table comes either the
+// Experiment block or anything else, which is not read (a plot file read
+// as a setup file). A grid size above gridCellsLimit is
 // accepted (the grid-size field limits it), but the selected cells are
 // checked against the limited size. A UTF-8 byte-order mark at the start is
 // read as if it were not there.

@@ -10,6 +10,7 @@
 #include "form/form.h"
 #include "form/saving.h"
 #include "form/set_up_step.h"
+#include "model/experiment.h"
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
 
@@ -88,9 +89,16 @@ void Form::ReadSetupFrom(const std::string& fileName) {
 }
 
 void Form::ApplySetup(const SetupData& d) {
+  // The options first: the tension sets the wave speed of every cell the
+  // grid and the selected cells build below.
+  m.Experiment = d.Experiment.Options;
+  SetTension(m, d.Experiment.Tension);
+
   m.NGridCells = std::min(d.NGridCells, m.NGridCellsLimit);
   txtNGridCells.SetText(IntText(d.NGridCells));
   txtNGridCells_Change();
+  // Checked by the reader against this grid.
+  m.ProbeCell = d.Experiment.ProbeCell;
 
   cmdReset_Click();
   if (d.NSelected < 1) return;

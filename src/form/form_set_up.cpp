@@ -12,7 +12,7 @@ namespace {
 bool SameBuild(const SetupData& a, const SetupData& b) {
   if (a.NGridCells != b.NGridCells || a.NSelected != b.NSelected || a.Periods != b.Periods ||
       a.NPlotsPerPeriod != b.NPlotsPerPeriod || a.NDifferenceScheme != b.NDifferenceScheme ||
-      a.Rows.size() != b.Rows.size()) {
+      a.Rows.size() != b.Rows.size() || a.Experiment != b.Experiment) {
     return false;
   }
   for (std::size_t i = 0; i < a.Rows.size(); ++i) {

@@ -215,5 +215,37 @@ TEST(CsvWriter, FieldsAreQuotedOnlyWhenTheyMustBe) {
   EXPECT_FALSE(failing.Finish());
 }
 
+// The probe's record drained after each tick: every step once, in order,
+// numbered from 1, each number the shortest text that reads back exactly.
+TEST(ProbeCsv, RowsDrainedTickByTickGiveEveryStepOnceExactly) {
+  ProbeRecorder probe;
+  StringSink sink;
+  CsvWriter out(sink);
+  out.Line(kProbeHeader);
+  int64_t written = 0;
+  // Ticks of 3, 0 and 2 steps.
+  for (int tick : {3, 0, 2}) {
+    for (int k = 0; k < tick; ++k) {
+      const double i = static_cast<double>(probe.Recorded() + 1);
+      probe.Record(i / 3.0, -i / 1024.0, i == 5 ? -0.0 : 1.0 / (i + 6.0));
+    }
+    written = WriteProbeCsvRows(probe, written, out);
+    EXPECT_EQ(written, probe.Recorded());
+  }
+  // A new run clears the probe: its steps count from 1 again.
+  probe.Clear();
+  probe.Record(0.5, 2.0, -3.0);
+  EXPECT_EQ(WriteProbeCsvRows(probe, written, out), 1);
+  ASSERT_TRUE(out.Finish());
+  EXPECT_EQ(sink.text(),
+            "step,time,displacement,velocity\n"
+            "1,0.3333333333333333,-0.0009765625,0.14285714285714285\n"
+            "2,0.6666666666666666,-0.001953125,0.125\n"
+            "3,1,-0.0029296875,0.1111111111111111\n"
+            "4,1.3333333333333333,-0.00390625,0.1\n"
+            "5,1.6666666666666667,-0.0048828125,-0\n"
+            "1,0.5,2,-3\n");
+}
+
 }  // namespace
 }  // namespace tonvale

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -393,6 +394,180 @@ TEST(SetupFile, ARunawayElementIsCutShortInTheMessage) {
   EXPECT_EQ(r.Message, "I expected to read the string 'NDifferenceScheme' but got instead " +
                            std::string(200, 'x') +
                            "...\r\nYou screwed up.   This input file will be ignored.");
+}
+
+// Every option away from its default, with values whose 15-digit text would
+// not read back to the same double.
+SetupExperiment EveryOptionSet() {
+  SetupExperiment e;
+  e.Options.LeftEnd = EndKind::Driven;
+  e.Options.RightEnd = EndKind::Open;
+  e.Options.Drive = DriveKind::Pulse;
+  e.Options.DriveAmplitude = -1.0 / 3.0;
+  e.Options.DriveFrequency = 2.0 / 7.0;
+  e.Options.PulseWidth = 0.07;
+  e.Options.Damping = 0.1 + 0.2;
+  e.Options.Equation = StringEquation::Physical;
+  e.Tension = 4.000000000000001;
+  e.ProbeCell = 502;
+  return e;
+}
+
+TEST(SetupFile, TheExperimentBlockFollowsTheTableAndReadsBackExactly) {
+  SetupData d = *ParseSetup(kStartUpFile).Data;
+  d.Experiment = EveryOptionSet();
+  const std::string text = Written(d);
+  EXPECT_EQ(text, kStartUpFile +
+                      "\"Experiment\"\r\n"
+                      "\"left-end\",             \"driven\"\r\n"
+                      "\"right-end\",            \"open\"\r\n"
+                      "\"drive\",                \"pulse\"\r\n"
+                      "\"drive-amplitude\",      -0.3333333333333333\r\n"
+                      "\"drive-frequency\",      0.2857142857142857\r\n"
+                      "\"pulse-width\",          0.07\r\n"
+                      "\"damping\",              0.30000000000000004\r\n"
+                      "\"tension\",              4.000000000000001\r\n"
+                      "\"equation\",             \"physical\"\r\n"
+                      "\"probe\",                502\r\n");
+  const SetupReading r = ParseSetup(text);
+  ASSERT_TRUE(r.Data) << r.Message;
+  EXPECT_EQ(r.Data->Experiment, d.Experiment);
+  EXPECT_EQ(r.Data->Rows.size(), 3u);
+
+  // Each option alone: only its own line, and it alone comes back.
+  const SetupExperiment every = EveryOptionSet();
+  for (std::size_t k = 0; k < std::size(kExperimentBlockKeys); ++k) {
+    SetupExperiment one;
+    switch (k) {
+      case 0:
+        one.Options.LeftEnd = every.Options.LeftEnd;
+        break;
+      case 1:
+        one.Options.RightEnd = every.Options.RightEnd;
+        break;
+      case 2:
+        one.Options.Drive = every.Options.Drive;
+        break;
+      case 3:
+        one.Options.DriveAmplitude = every.Options.DriveAmplitude;
+        break;
+      case 4:
+        one.Options.DriveFrequency = every.Options.DriveFrequency;
+        break;
+      case 5:
+        one.Options.PulseWidth = every.Options.PulseWidth;
+        break;
+      case 6:
+        one.Options.Damping = every.Options.Damping;
+        break;
+      case 7:
+        one.Tension = every.Tension;
+        break;
+      case 8:
+        one.Options.Equation = every.Options.Equation;
+        break;
+      default:
+        one.ProbeCell = every.ProbeCell;
+        break;
+    }
+    d.Experiment = one;
+    const std::string alone = Written(d);
+    const std::string block = alone.substr(kStartUpFile.size());
+    SCOPED_TRACE(block);
+    EXPECT_EQ(block.rfind("\"Experiment\"\r\n\"" + std::string(kExperimentBlockKeys[k]) + "\",", 0),
+              0u);
+    EXPECT_EQ(std::count(block.begin(), block.end(), '\n'), 2);
+    const SetupReading back = ParseSetup(alone);
+    ASSERT_TRUE(back.Data) << back.Message;
+    EXPECT_EQ(back.Data->Experiment, one);
+  }
+
+  // At the defaults no block: the file as without options.
+  d.Experiment = {};
+  EXPECT_EQ(Written(d), kStartUpFile);
+  EXPECT_EQ(ParseSetup(kStartUpFile).Data->Experiment, SetupExperiment{});
+}
+
+TEST(SetupFile, TheModelsOptionsAreWhatTheFileKeeps) {
+  StringModel m;
+  LoadModel(m);
+  m.Experiment.RightEnd = EndKind::Free;
+  m.Experiment.Damping = 0.25;
+  SetTension(m, 9.0);
+  m.ProbeCell = 17;
+  const SetupData d = SetupFromModel(m);
+  EXPECT_EQ(d.Experiment.Options, m.Experiment);
+  EXPECT_EQ(d.Experiment.Tension, 9.0);
+  EXPECT_EQ(d.Experiment.ProbeCell, 17);
+  // The table stays as it was; the block comes after it.
+  const std::string text = Written(d);
+  const std::string lastRow =
+      "502,          0,                       1,                       0\r\n";
+  EXPECT_EQ(text.find("\"Experiment\"\r\n"), text.find(lastRow) + lastRow.size());
+}
+
+// What follows the table is read as the block only when it begins with
+// "Experiment": blank lines before it and between its lines are passed
+// over, and anything else there is not read, as a reader of the files
+// without the block never read it (a plot file read as a setup file).
+TEST(SetupFile, OnlyABlockNamedExperimentIsReadAfterTheTable) {
+  const SetupReading spaced =
+      ParseSetup(kStartUpFile + "\r\n\r\n\"Experiment\"\r\n\r\n\"damping\", 0.5\r\n\r\n" +
+                 "tension,2   ");  // blanks end the file
+  ASSERT_TRUE(spaced.Data) << spaced.Message;
+  EXPECT_EQ(spaced.Data->Experiment.Options.Damping, 0.5);
+  EXPECT_EQ(spaced.Data->Experiment.Tension, 2.0);
+
+  const SetupReading plot = ParseSetup(kStartUpFile + "\r\n\"M\", \"Y\", \"Rho\", \"VY\"\r\n" +
+                                       "0, 0, 1, 0\r\n\"Experiment\"\r\n\"damping\", -1\r\n");
+  ASSERT_TRUE(plot.Data) << plot.Message;
+  EXPECT_EQ(plot.Data->Experiment, SetupExperiment{});
+}
+
+TEST(SetupFile, ABadExperimentBlockIsRefusedNamingItsLine) {
+  // The table ends on line 18; "Experiment" is line 19.
+  const struct {
+    std::string block;
+    int line;
+    std::string says;
+  } cases[] = {
+      {"\"colour\", \"red\"\r\n", 20, "'colour' is no option"},
+      {"\"damping\", 0.5\r\n\"tension\", 2\r\n\"damping\", 0.5\r\n", 22, "damping is given twice"},
+      {"\"left-end\", \"loose\"\r\n", 20,
+       "left-end must be fixed, free, open or driven, not 'loose'"},
+      {"\"left-end\", \"Free\"\r\n", 20, "left-end must be fixed, free, open or driven"},
+      {"\"right-end\", \"driven\"\r\n", 20, "right-end must be fixed, free or open, not 'driven'"},
+      {"\"drive\", \"hammer\"\r\n", 20, "drive must be oscillator or pulse, not 'hammer'"},
+      {"\"equation\", \"real\"\r\n", 20, "equation must be designed or physical, not 'real'"},
+      {"\"damping\", \"x\"\r\n", 20, "damping wants a number, not 'x'"},
+      {"\"damping\", nan\r\n", 20, "damping wants a number, not 'nan'"},
+      {"\"damping\", -0.1\r\n", 20, "the damping must be a number from 0 to 1e+06"},
+      {"\"tension\", 0\r\n", 20, "the tension must be a number from 1e-06 to 1e+06"},
+      {"\"tension\", 1e7\r\n", 20, "the tension must be a number from 1e-06 to 1e+06"},
+      {"\"drive-frequency\", 0\r\n", 20, "the drive frequency must be a number above 0"},
+      {"\"pulse-width\", -1\r\n", 20, "the pulse width must be a number above 0"},
+      {"\"drive-amplitude\", 2e6\r\n", 20, "the drive amplitude must be a number from -1e+06"},
+      {"\"probe\", 0\r\n", 20, "the probe must be a cell from 1 to 502, not '0'"},
+      {"\"probe\", 503\r\n", 20, "the probe must be a cell from 1 to 502, not '503'"},
+      {"\"probe\", 2.5\r\n", 20, "the probe must be a cell from 1 to 502, not '2.5'"},
+      {"\"tension\", 2\r\n\"damping\"\r\n", 21, "damping has no value"},
+      {"\"damping\"\r\n0.5\r\n", 20, "damping has no value"},
+      {"\"damping\", 0.5, 0.6\r\n", 20, "damping has more than one value"},
+      {"\"damping\", \r\n", 20, "damping wants a number, not ''"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.block);
+    const SetupReading r = ParseSetup(kStartUpFile + "\"Experiment\"\r\n" + c.block);
+    EXPECT_FALSE(r.Data);
+    EXPECT_EQ(r.Fault, SetupFault::Experiment);
+    EXPECT_EQ(
+        r.Message.rfind(
+            "I could not read line " + std::to_string(c.line) + " of the Experiment block: ", 0),
+        0u)
+        << r.Message;
+    EXPECT_NE(r.Message.find(c.says), std::string::npos) << r.Message;
+    EXPECT_TRUE(r.Message.ends_with(".\r\nThis input file will be ignored.")) << r.Message;
+  }
 }
 
 }  // namespace
