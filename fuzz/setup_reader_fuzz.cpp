@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const SetupReading again = ParseSetup(once.text());
   Check(again.Data.has_value() || again.Fault == SetupFault::Values);
   if (!again.Data) return 0;
+  // The Experiment block's numbers are written exactly.
+  Check(again.Data->Experiment == d.Experiment);
   StringSink twice;
   Check(WriteSetup(*again.Data, twice));
   Check(twice.text() == once.text());
