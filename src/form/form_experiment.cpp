@@ -1,0 +1,98 @@
+// The experiment: the ends, the driver, damping, the tension, the string's
+// equation and the probe cell, as the Experiment panel and its menu items
+// set them.
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "form/form.h"
+#include "form/set_up_step.h"
+#include "model/numbers.h"
+
+namespace tonvale {
+namespace {
+
+// "the damping must be ..." as a sentence of its own.
+std::string Sentence(std::string text) {
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text + ".";
+}
+
+}  // namespace
+
+bool Form::SetExperiment(const ExperimentOptions& options) {
+  if (const std::optional<std::string> refusal = CheckExperiment(options)) {
+    port_.ShowMessage(Sentence(*refusal));
+    return false;
+  }
+  ExperimentSetting setting = ExperimentSettingOf(m);
+  setting.Options = options;
+  PutExperiment(setting);
+  return true;
+}
+
+bool Form::SetTension(double tension) {
+  if (const std::optional<std::string> refusal = CheckTension(tension)) {
+    port_.ShowMessage(Sentence(*refusal));
+    return false;
+  }
+  ExperimentSetting setting = ExperimentSettingOf(m);
+  setting.Tension0 = tension;
+  PutExperiment(setting);
+  return true;
+}
+
+bool Form::SetProbeCell(int32_t cell) {
+  if (cell < 0 || cell > m.NGridCells + 1) {
+    port_.ShowMessage("The probe cell must be 0 (a quarter along the string) or a cell from 1 to " +
+                      IntText(m.NGridCells + 1) + ".");
+    return false;
+  }
+  ExperimentSetting setting = ExperimentSettingOf(m);
+  setting.ProbeCell = cell;
+  PutExperiment(setting);
+  return true;
+}
+
+void Form::DefaultExperiment() { PutExperiment(ExperimentSetting{}); }
+
+bool Form::CanSendPulse() const {
+  return m.Experiment.LeftEnd == EndKind::Driven && m.Experiment.Drive == DriveKind::Pulse;
+}
+
+void Form::SendPulse() {
+  if (CanSendPulse()) tonvale::SendPulse(m);
+}
+
+// During a run the next tick reads the options and the wave speeds as they
+// are now. At the initial state the change is one step of the set-up, and
+// the plots are drawn again when what they show may have changed: the end
+// points, and the velocity range, which follows the wave speed as a load at
+// the new tension would set it.
+void Form::PutExperiment(const ExperimentSetting& setting) {
+  const ExperimentSetting was = ExperimentSettingOf(m);
+  if (setting == was) return;
+  const SetUpStep step(*this);
+  const bool initial = AtInitialState();
+  m.Experiment = setting.Options;
+  m.ProbeCell = setting.ProbeCell;
+  const bool newTension = setting.Tension0 != was.Tension0;
+  if (newTension) {
+    tonvale::SetTension(m, setting.Tension0);
+    if (initial) {
+      const double scale = std::sqrt(setting.Tension0 / was.Tension0);
+      m.VYMin = m.VYMin * scale;
+      m.VYMax = m.VYMax * scale;
+    }
+  }
+  const bool newEnds = setting.Options.LeftEnd != was.Options.LeftEnd ||
+                       setting.Options.RightEnd != was.Options.RightEnd;
+  if (initial && (newTension || newEnds)) {
+    ClearProfilePlots();
+    PaintProfilePlots();
+  }
+  port_.ExperimentChanged();
+}
+
+}  // namespace tonvale
