@@ -202,9 +202,10 @@ class Form : public StringView, public PlotFields {
   // was (false); a value taken acts as the designed fields do: during a run
   // the next tick steps with it; at the initial state it is a change of the
   // set-up that can be undone, and a new tension or end kind redraws the
-  // plots. The port is told of every change.
+  // plots. The port is told of every change. (Named apart from the model's
+  // SetTension and SendPulse, which the form's members call unqualified.)
   bool SetExperiment(const ExperimentOptions& options);
-  bool SetTension(double tension);
+  bool SetStringTension(double tension);
   // 0 lets the probe record the cell a quarter along the string; otherwise
   // a cell 1..N+1.
   bool SetProbeCell(int32_t cell);
@@ -212,7 +213,7 @@ class Form : public StringView, public PlotFields {
   void DefaultExperiment();
   // Sends a pulse from the driven left end now; only with the pulse driver.
   bool CanSendPulse() const;
-  void SendPulse();
+  void SendDriverPulse();
 
   // x in twips from the left edge of the plot's drawing area.
   void pctDisplacementPlot_MouseDown(double xTwips);

@@ -32,7 +32,7 @@ bool Form::SetExperiment(const ExperimentOptions& options) {
   return true;
 }
 
-bool Form::SetTension(double tension) {
+bool Form::SetStringTension(double tension) {
   if (const std::optional<std::string> refusal = CheckTension(tension)) {
     port_.ShowMessage(Sentence(*refusal));
     return false;
@@ -61,7 +61,7 @@ bool Form::CanSendPulse() const {
   return m.Experiment.LeftEnd == EndKind::Driven && m.Experiment.Drive == DriveKind::Pulse;
 }
 
-void Form::SendPulse() {
+void Form::SendDriverPulse() {
   if (CanSendPulse()) tonvale::SendPulse(m);
 }
 

@@ -73,9 +73,9 @@ TEST_F(ExperimentTest, RefusedValuesLeaveTheModelAndTheHistoryAsTheyWere) {
          return f.SetExperiment(o);
        },
        "The right end cannot be driven."},
-      {"tension 0", [](Form& f) { return f.SetTension(0.0); },
+      {"tension 0", [](Form& f) { return f.SetStringTension(0.0); },
        "The tension must be a number from 1e-06 to 1e+06."},
-      {"infinite tension", [inf](Form& f) { return f.SetTension(inf); },
+      {"infinite tension", [inf](Form& f) { return f.SetStringTension(inf); },
        "The tension must be a number from 1e-06 to 1e+06."},
       {"probe cell below 0", [](Form& f) { return f.SetProbeCell(-1); },
        "The probe cell must be 0 (a quarter along the string) or a cell from 1 to 502."},
@@ -100,7 +100,7 @@ TEST_F(ExperimentTest, RefusedValuesLeaveTheModelAndTheHistoryAsTheyWere) {
 TEST_F(ExperimentTest, ATensionOrAnEndAtTheInitialStateRedrawsThePlots) {
   const double vyMax = form.m.VYMax;
   const int32_t redraws = Redraws();
-  ASSERT_TRUE(form.SetTension(4.0));
+  ASSERT_TRUE(form.SetStringTension(4.0));
   EXPECT_EQ(Redraws(), redraws + 1);
   EXPECT_EQ(port.experimentChanges, 1);
   const int32_t n = form.m.NGridCells;
@@ -116,7 +116,7 @@ TEST_F(ExperimentTest, ATensionOrAnEndAtTheInitialStateRedrawsThePlots) {
   EXPECT_EQ(Redraws(), redraws + 2);
   EXPECT_EQ(port.experimentChanges, 3);
   // The same value again is no change.
-  ASSERT_TRUE(form.SetTension(4.0));
+  ASSERT_TRUE(form.SetStringTension(4.0));
   EXPECT_EQ(port.experimentChanges, 3);
   EXPECT_EQ(DescribeExperiment(form.m),
             "right end free \xC2\xB7 damping 0.10 \xC2\xB7 tension 4.00");
@@ -129,7 +129,7 @@ TEST_F(ExperimentTest, UndoAndRedoGoOverEachChangeAndTheFileSeesThem) {
     o.Drive = DriveKind::Pulse;
   })));
   const StringSetUp driven = CaptureSetUp(form.m);
-  ASSERT_TRUE(form.SetTension(2.5));
+  ASSERT_TRUE(form.SetStringTension(2.5));
   ASSERT_TRUE(form.SetProbeCell(40));
   const StringSetUp probed = CaptureSetUp(form.m);
   EXPECT_TRUE(form.SetUpChangedSinceFile());
@@ -162,7 +162,7 @@ TEST_F(ExperimentTest, DuringARunAChangeIsTakenForTheNextTickAndBackToSetUpUndoe
   RunUntilStored(2);
   const double dt = form.m.Dt;
   const int32_t redraws = Redraws();
-  ASSERT_TRUE(form.SetTension(4.0));
+  ASSERT_TRUE(form.SetStringTension(4.0));
   ASSERT_TRUE(form.SetExperiment(With([](ExperimentOptions& o) { o.Damping = 0.5; })));
   EXPECT_EQ(form.m.Experiment.Damping, 0.5);
   EXPECT_EQ(Redraws(), redraws);  // the next tick draws
@@ -181,14 +181,14 @@ TEST_F(ExperimentTest, DuringARunAChangeIsTakenForTheNextTickAndBackToSetUpUndoe
 TEST_F(ExperimentTest, SendPulseOnlyWithThePulseDriver) {
   RunUntilStored(2);
   EXPECT_FALSE(form.CanSendPulse());
-  form.SendPulse();
+  form.SendDriverPulse();
   EXPECT_EQ(form.m.PulseStart, 0.0);
   ASSERT_TRUE(form.SetExperiment(With([](ExperimentOptions& o) {
     o.LeftEnd = EndKind::Driven;
     o.Drive = DriveKind::Pulse;
   })));
   ASSERT_TRUE(form.CanSendPulse());
-  form.SendPulse();
+  form.SendDriverPulse();
   EXPECT_GT(form.m.PulseStart, 0.0);
   EXPECT_EQ(form.m.PulseStart, form.m.Time);
 }

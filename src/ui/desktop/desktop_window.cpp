@@ -396,7 +396,7 @@ void DesktopWindow::ToggleExperimentPanel() {
 
 void DesktopWindow::DefaultExperiment() { form_->form().DefaultExperiment(); }
 
-void DesktopWindow::SendPulse() { form_->form().SendPulse(); }
+void DesktopWindow::SendPulse() { form_->form().SendDriverPulse(); }
 
 void DesktopWindow::UpdateExperimentActions() {
   Action("actSendPulse")->setEnabled(form_->form().CanSendPulse());

@@ -135,7 +135,7 @@ ExperimentPanel::ExperimentPanel(frmTonvale& form, QWidget* owner)
     form_.form().SetProbeCell(cell);
     Refresh();
   });
-  connect(sendPulse_, &QPushButton::clicked, this, [this] { form_.form().SendPulse(); });
+  connect(sendPulse_, &QPushButton::clicked, this, [this] { form_.form().SendDriverPulse(); });
   connect(&form_, &frmTonvale::experimentChanged, this, &ExperimentPanel::Refresh);
   connect(&form_, &frmTonvale::setupChanged, this, &ExperimentPanel::Refresh);
 
@@ -157,7 +157,7 @@ void ExperimentPanel::TakeChoices() {
 void ExperimentPanel::TakeNumber(QLineEdit* field) {
   const double v = NumberIn(field);
   if (field == tension_) {
-    form_.form().SetTension(v);
+    form_.form().SetStringTension(v);
   } else {
     ExperimentOptions o = form_.m.Experiment;
     double& option = field == amplitude_    ? o.DriveAmplitude
