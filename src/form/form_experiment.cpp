@@ -3,7 +3,6 @@
 // set them.
 
 #include <cctype>
-#include <cmath>
 #include <string>
 
 #include "form/form.h"
@@ -67,9 +66,10 @@ void Form::SendDriverPulse() {
 
 // During a run the next tick reads the options and the wave speeds as they
 // are now. At the initial state the change is one step of the set-up, and
-// the plots are drawn again when what they show may have changed: the end
-// points, and the velocity range, which follows the wave speed as a load at
-// the new tension would set it.
+// the plots are drawn again for a new tension or end kind. The plot ranges
+// stay as they are (Begin sets them from the string and its tension), so
+// that a tension set and set back leaves every value, and every file
+// written, as before.
 void Form::PutExperiment(const ExperimentSetting& setting) {
   const ExperimentSetting was = ExperimentSettingOf(m);
   if (setting == was) return;
@@ -78,14 +78,7 @@ void Form::PutExperiment(const ExperimentSetting& setting) {
   m.Experiment = setting.Options;
   m.ProbeCell = setting.ProbeCell;
   const bool newTension = setting.Tension0 != was.Tension0;
-  if (newTension) {
-    tonvale::SetTension(m, setting.Tension0);
-    if (initial) {
-      const double scale = std::sqrt(setting.Tension0 / was.Tension0);
-      m.VYMin = m.VYMin * scale;
-      m.VYMax = m.VYMax * scale;
-    }
-  }
+  if (newTension) tonvale::SetTension(m, setting.Tension0);
   const bool newEnds = setting.Options.LeftEnd != was.Options.LeftEnd ||
                        setting.Options.RightEnd != was.Options.RightEnd;
   if (initial && (newTension || newEnds)) {

@@ -98,16 +98,13 @@ TEST_F(ExperimentTest, RefusedValuesLeaveTheModelAndTheHistoryAsTheyWere) {
 }
 
 TEST_F(ExperimentTest, ATensionOrAnEndAtTheInitialStateRedrawsThePlots) {
-  const double vyMax = form.m.VYMax;
+  const StringSetUp start = CaptureSetUp(form.m);
   const int32_t redraws = Redraws();
   ASSERT_TRUE(form.SetStringTension(4.0));
   EXPECT_EQ(Redraws(), redraws + 1);
   EXPECT_EQ(port.experimentChanges, 1);
   const int32_t n = form.m.NGridCells;
   for (int32_t i : {0, 1, n / 2, n + 1}) EXPECT_EQ(form.m.WaveSpeed[i], 2.0) << i;
-  // The velocity range follows the wave speed, as a load at tension 4 sets it.
-  EXPECT_DOUBLE_EQ(form.m.VYMax, 2.0 * vyMax);
-  EXPECT_EQ(ShownTexts("txtVelocityMax").back(), "0.02");
 
   ASSERT_TRUE(form.SetExperiment(With([](ExperimentOptions& o) { o.RightEnd = EndKind::Free; })));
   EXPECT_EQ(Redraws(), redraws + 2);
@@ -120,6 +117,11 @@ TEST_F(ExperimentTest, ATensionOrAnEndAtTheInitialStateRedrawsThePlots) {
   EXPECT_EQ(port.experimentChanges, 3);
   EXPECT_EQ(DescribeExperiment(form.m),
             "right end free \xC2\xB7 damping 0.10 \xC2\xB7 tension 4.00");
+
+  // Set back by hand, every value is as before, to the bit.
+  ASSERT_TRUE(form.SetStringTension(1.0));
+  form.DefaultExperiment();
+  EXPECT_TRUE(CaptureSetUp(form.m) == start);
 }
 
 TEST_F(ExperimentTest, UndoAndRedoGoOverEachChangeAndTheFileSeesThem) {
