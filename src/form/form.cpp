@@ -17,7 +17,12 @@ void Form::Start() {
   SetMetronomeInterval(kDesignedTimerInterval);
   Form_Load();
   recordingSetUp_ = true;
+  NoteSetUpOfFile();
+}
+
+void Form::NoteSetUpOfFile() {
   fileSetUp_ = SetupFromModel(m);
+  fileExperiment_ = ExperimentSettingOf(m);
 }
 
 void Form::SetMetronomeInterval(int32_t milliseconds) { tmrMetronome.SetInterval(milliseconds); }

@@ -187,14 +187,33 @@ class Form : public StringView, public PlotFields {
   // The set-up differs from the one last written or read (or, before any,
   // the one the program started with) in what Write Setup writes of what
   // the student built: the grid size, the selected-cell list and its
-  // values, the run length, the plots per period and the scheme. The plot
-  // ranges, which a run and the editor's boxes widen, do not count.
+  // values, the run length, the plots per period and the scheme, and the
+  // experiment (its options, tension and probe cell). The plot ranges,
+  // which a run and the editor's boxes widen, do not count.
   bool SetUpChangedSinceFile() const;
   // Time 0 and not running: the set-up can be edited, undone and redone.
   bool AtInitialState() const { return m.Time == 0.0 && m.Paused != 0; }
   // Puts a captured set-up back through the grid size's load, then shows
   // every field and plot as after a load; the snapshot store starts empty.
   void RestoreSetUp(const StringSetUp& s);
+
+  // The experiment (the Experiment panel and its menu items). Each checks
+  // its value and refuses a bad one with a message, leaving the model as it
+  // was (false); a value taken acts as the designed fields do: during a run
+  // the next tick steps with it; at the initial state it is a change of the
+  // set-up that can be undone, and a new tension or end kind redraws the
+  // plots. The port is told of every change. (Named apart from the model's
+  // SetTension and SendPulse, which the form's members call unqualified.)
+  bool SetExperiment(const ExperimentOptions& options);
+  bool SetStringTension(double tension);
+  // 0 lets the probe record the cell a quarter along the string; otherwise
+  // a cell 1..N+1.
+  bool SetProbeCell(int32_t cell);
+  // Every option, the tension and the probe cell back to their defaults.
+  void DefaultExperiment();
+  // Sends a pulse from the driven left end now; only with the pulse driver.
+  bool CanSendPulse() const;
+  void SendDriverPulse();
 
   // x in twips from the left edge of the plot's drawing area.
   void pctDisplacementPlot_MouseDown(double xTwips);
@@ -271,6 +290,11 @@ class Form : public StringView, public PlotFields {
   std::optional<StringSetUp> beganFrom_;
   // The set-up as the last file written or read held it.
   SetupData fileSetUp_;
+  ExperimentSetting fileExperiment_;
+  void NoteSetUpOfFile();
+  // Puts a whole experiment setting in force, with the redraw and the
+  // port's notice it calls for.
+  void PutExperiment(const ExperimentSetting& setting);
 
   int32_t paintDepth_ = 0;
   bool savingFile_ = false;

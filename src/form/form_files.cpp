@@ -40,7 +40,7 @@ void Form::cmdWriteSetUp_Click() {
     port_.ShowMessage(saved.Message);
     return;
   }
-  fileSetUp_ = SetupFromModel(m);
+  NoteSetUpOfFile();
   port_.SetupFileUsed(CommonDialog1.FileName);
 }
 
@@ -81,11 +81,13 @@ void Form::ReadSetupFrom(const std::string& fileName) {
     return;
   }
   const SetUpStep step(*this);
+  const ExperimentSetting experiment = ExperimentSettingOf(m);
   ApplySetup(*reading.Data);
-  fileSetUp_ = SetupFromModel(m);
+  NoteSetUpOfFile();
   port_.SetupFileUsed(fileName);
   // A file without selected cells ends with the Reset, which told of it.
   if (reading.Data->NSelected >= 1) port_.SetupChanged();
+  if (ExperimentSettingOf(m) != experiment) port_.ExperimentChanged();
 }
 
 void Form::ApplySetup(const SetupData& d) {

@@ -25,7 +25,9 @@ bool SameBuild(const SetupData& a, const SetupData& b) {
 
 }  // namespace
 
-bool Form::SetUpChangedSinceFile() const { return !SameBuild(SetupFromModel(m), fileSetUp_); }
+bool Form::SetUpChangedSinceFile() const {
+  return !SameBuild(SetupFromModel(m), fileSetUp_) || ExperimentSettingOf(m) != fileExperiment_;
+}
 
 bool Form::CanUndo() const { return AtInitialState() && history_.CanUndo(); }
 
@@ -59,6 +61,7 @@ void Form::BackToSetUp() {
 void Form::RestoreSetUp(const StringSetUp& s) {
   const bool recording = recordingSetUp_;
   recordingSetUp_ = false;
+  const ExperimentSetting experiment = ExperimentSettingOf(m);
   m.JustBegun = 0;
   m.Paused = 1;
   // A Select still in progress would be applied again by the value bars
@@ -83,6 +86,7 @@ void Form::RestoreSetUp(const StringSetUp& s) {
   // rounded; the set-up keeps the values it had.
   PutSetUp(s, m);
   recordingSetUp_ = recording;
+  if (ExperimentSettingOf(m) != experiment) port_.ExperimentChanged();
 }
 
 }  // namespace tonvale

@@ -84,6 +84,11 @@ class FormPort {
   // the Wave button, a reload or a setup file read. Told after the handler.
   virtual void SetupChanged() {}
 
+  // The experiment's options, its tension or its probe cell changed: from
+  // the form's experiment handlers, a setup file read, Undo, Redo or Back to
+  // Set-Up. Told after the change.
+  virtual void ExperimentChanged() {}
+
   // A setup file was read and applied, or written.
   virtual void SetupFileUsed(const std::string& /*fileName*/) {}
 

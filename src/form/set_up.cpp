@@ -57,6 +57,11 @@ StringSetUp CaptureSetUp(const StringModel& m) {
   s.SelectedY = Cells(m.SelectedY, 0, m.NSelected + 1);
   s.SelectedRho = Cells(m.SelectedRho, 0, m.NSelected + 1);
   s.SelectedVY = Cells(m.SelectedVY, 0, m.NSelected + 1);
+  s.Experiment = m.Experiment;
+  s.Tension0 = m.Tension0;
+  s.WaveSpeed0 = m.WaveSpeed0;
+  s.WaveSpeed0Sq = m.WaveSpeed0Sq;
+  s.ProbeCell = m.ProbeCell;
   return s;
 }
 
@@ -93,6 +98,15 @@ void PutSetUp(const StringSetUp& s, StringModel& m) {
   PutCells(s.SelectedY, m.SelectedY, 0);
   PutCells(s.SelectedRho, m.SelectedRho, 0);
   PutCells(s.SelectedVY, m.SelectedVY, 0);
+  m.Experiment = s.Experiment;
+  m.Tension0 = s.Tension0;
+  m.WaveSpeed0 = s.WaveSpeed0;
+  m.WaveSpeed0Sq = s.WaveSpeed0Sq;
+  m.ProbeCell = s.ProbeCell;
+}
+
+ExperimentSetting ExperimentSettingOf(const StringModel& m) {
+  return {m.Experiment, m.Tension0, m.ProbeCell};
 }
 
 void SetUpHistory::Record(StringSetUp before) {

@@ -42,9 +42,28 @@ struct StringSetUp {
   // Entries 0..NSelected+1 of the selected-cell list.
   std::vector<int32_t> SelectedCells;
   std::vector<double> SelectedY, SelectedRho, SelectedVY;
+  // The experiment: its options, the tension with the wave speed derived
+  // from it, and the probe cell.
+  ExperimentOptions Experiment;
+  double Tension0 = 0.0;
+  double WaveSpeed0 = 0.0;
+  double WaveSpeed0Sq = 0.0;
+  int32_t ProbeCell = 0;
 
   friend bool operator==(const StringSetUp&, const StringSetUp&) = default;
 };
+
+// What the Experiment panel sets: the options, the tension and the probe
+// cell.
+struct ExperimentSetting {
+  ExperimentOptions Options;
+  double Tension0 = kDefaultTension;
+  int32_t ProbeCell = 0;
+
+  friend bool operator==(const ExperimentSetting&, const ExperimentSetting&) = default;
+};
+
+ExperimentSetting ExperimentSettingOf(const StringModel& m);
 
 // The model's present set-up.
 StringSetUp CaptureSetUp(const StringModel& m);

@@ -28,6 +28,7 @@ class FormTest : public ::testing::Test {
     port.prompts.clear();
     port.intervals.clear();
     port.setupChanges = 0;
+    port.experimentChanges = 0;
   }
 
   // Typing over the whole text: the first key replaces it, each key after

@@ -53,6 +53,11 @@ void ExpectSameSetUp(const StringSetUp& a, const StringSetUp& b) {
   TONVALE_SAME(SelectedY);
   TONVALE_SAME(SelectedRho);
   TONVALE_SAME(SelectedVY);
+  EXPECT_TRUE(a.Experiment == b.Experiment) << "Experiment";
+  TONVALE_SAME(Tension0);
+  TONVALE_SAME(WaveSpeed0);
+  TONVALE_SAME(WaveSpeed0Sq);
+  TONVALE_SAME(ProbeCell);
 #undef TONVALE_SAME
 }
 

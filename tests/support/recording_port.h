@@ -30,6 +30,7 @@ class RecordingPort : public FormPort {
   std::vector<std::string> shown;
   std::vector<int32_t> intervals;
   int32_t setupChanges = 0;
+  int32_t experimentChanges = 0;
   std::vector<std::string> setupFiles;
 
   // The pictures keep only how often each was cleared and drawn on.
@@ -94,6 +95,7 @@ class RecordingPort : public FormPort {
     shown.push_back(entry);
   }
   void SetupChanged() override { ++setupChanges; }
+  void ExperimentChanged() override { ++experimentChanges; }
   void SetupFileUsed(const std::string& fileName) override { setupFiles.push_back(fileName); }
 };
 

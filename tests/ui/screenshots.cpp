@@ -5,9 +5,14 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/desktop_window.h"
+#include "ui/desktop/experiment_panel.h"
+#include "ui/desktop/status_line.h"
 #include "ui/lab/form_setup_source.h"
 #include "ui/lab/lab_window.h"
 #include "ui/scripted_platform.h"
@@ -32,7 +37,8 @@ bool Save(QWidget& window, const QString& folder, const QString& name) {
 
 QStringList ScreenshotNames() {
   return {QStringLiteral("window.png"), QStringLiteral("after-run.png"),
-          QStringLiteral("density-step.png"), QStringLiteral("scheme-lab.png")};
+          QStringLiteral("density-step.png"), QStringLiteral("scheme-lab.png"),
+          QStringLiteral("experiment-panel.png")};
 }
 
 QStringList MakeScreenshots(const QString& folder, const QString& examples) {
@@ -90,6 +96,38 @@ QStringList MakeScreenshots(const QString& folder, const QString& examples) {
     waited.restart();
     while (waited.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (!lab.Result() || !Save(lab, folder, names[3])) failed << names[3];
+  }
+  {
+    // The Experiment panel beside the main window, with a pulse driver at
+    // the left end, a free right end and damping, which the status line
+    // names. The main window at its designed size and colours, whatever
+    // the settings say.
+    ScriptedPlatform platform;
+    DesktopWindow window{platform};
+    window.SetZoomPercent(100, false);
+    window.SetHighContrast(false);
+    ExperimentPanel& panel = window.Experiment();
+    ExperimentOptions o;
+    o.LeftEnd = EndKind::Driven;
+    o.Drive = DriveKind::Pulse;
+    o.RightEnd = EndKind::Free;
+    o.Damping = 0.1;
+    window.Form().form().SetExperiment(o);
+    window.show();
+    panel.ShowBeside();
+    window.Status().Refresh();
+    const QImage main = window.grab().toImage();
+    const QImage side = panel.grab().toImage();
+    constexpr int kGap = 12;
+    QImage both(main.width() + kGap + side.width(), std::max(main.height(), side.height()),
+                QImage::Format_RGB32);
+    both.fill(window.palette().color(QPalette::Window));
+    {
+      QPainter painter(&both);
+      painter.drawImage(0, 0, main);
+      painter.drawImage(main.width() + kGap, 0, side);
+    }
+    if (!both.save(QDir(folder).filePath(names[4]), "PNG")) failed << names[4];
   }
   return failed;
 }

@@ -194,6 +194,9 @@ class frmTonvale : public QWidget, private FormPort {
   // The string's set-up may have changed: a Select, a Deselect, a Reset, the
   // Wave button, a reload or a setup file read. Sent after the handler.
   void setupChanged();
+  // The experiment's options, tension or probe cell changed (the panel, a
+  // setup file read, Undo ...). Sent after the change.
+  void experimentChanged();
   // The exact curve was drawn again (or removed): its largest error changed.
   void exactCurveChanged();
 
@@ -215,6 +218,7 @@ class frmTonvale : public QWidget, private FormPort {
   std::unique_ptr<ProgressBox> BeginProgress(const std::string& label) override;
   void SetBusy(bool busy) override;
   void SetupChanged() override;
+  void ExperimentChanged() override;
   void SetupFileUsed(const std::string& fileName) override;
   void DisplacementPlotDrawn() override;
 

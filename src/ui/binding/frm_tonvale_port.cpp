@@ -111,6 +111,8 @@ void frmTonvale::SetBusy(bool busy) { platform.SetBusy(busy); }
 
 void frmTonvale::SetupChanged() { emit setupChanged(); }
 
+void frmTonvale::ExperimentChanged() { emit experimentChanged(); }
+
 void frmTonvale::SetupFileUsed(const std::string& fileName) {
   emit setupFileUsed(QString::fromStdString(fileName));
 }

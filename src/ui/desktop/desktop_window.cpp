@@ -16,6 +16,7 @@
 #include "files/shown_text.h"
 #include "ui/binding/frm_tonvale.h"
 #include "ui/desktop/accessibility.h"
+#include "ui/desktop/experiment_panel.h"
 #include "ui/desktop/exports.h"
 #include "ui/desktop/high_contrast.h"
 #include "ui/desktop/keyboard.h"
@@ -38,6 +39,7 @@ namespace {
 
 const QString kHighContrastKey = QStringLiteral("view/highContrastCaptions");
 const QString kZoomKey = QStringLiteral("view/zoomPercent");
+const QString kExperimentPanelKey = QStringLiteral("view/experimentPanel");
 
 }  // namespace
 
@@ -66,6 +68,7 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   SetUpAccessibility(*form_);
   highContrast_ = new HighContrastCaptions(*form_);
   zoom_ = new Zoom(*form_);
+  experiment_ = new ExperimentPanel(*form_, this);
   CreateMenus();
   SetHighContrast(QSettings().value(kHighContrastKey, false).toBool());
   const std::optional<int> zoom = ZoomSetting(QSettings().value(kZoomKey));
@@ -73,6 +76,17 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   // The window is as large as the designed client area with the bars around
   // it, and follows it when it changes size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  connect(form_, &frmTonvale::experimentChanged, this, &DesktopWindow::UpdateExperimentActions);
+  connect(form_, &frmTonvale::setupChanged, this, &DesktopWindow::UpdateExperimentActions);
+  connect(form_, &frmTonvale::experimentChanged, status_, &StatusLine::Refresh);
+  connect(experiment_, &ExperimentPanel::closedByUser, this, [this] {
+    Action("actExperimentPanel")->setChecked(false);
+    QSettings().setValue(kExperimentPanelKey, false);
+  });
+  UpdateExperimentActions();
+  // A panel remembered as shown opens with the window, beside it.
+  Action("actExperimentPanel")
+      ->setChecked(PanelShownSetting(QSettings().value(kExperimentPanelKey)));
   connect(form_, &frmTonvale::setupFileUsed, this, [this](const QString& file) {
     if (IsTemporaryExampleCopy(file)) return;  // gone when the program ends
     recent_.Add(file);
@@ -176,7 +190,11 @@ void DesktopWindow::CreateMenus() {
   AddButtonAction(run, "actRestart", tr("&Restart"), QKeySequence(tr("Ctrl+R")),
                   &frmTonvale::cmdRestart_Click);
   AddBackToSetUp(run, *form_);
-  CreateEditMenu(menuBar(), run, *form_);
+  AddAction(run, "actSendPulse", tr("Send P&ulse"), QKeySequence(), &DesktopWindow::SendPulse);
+  QMenu* edit = CreateEditMenu(menuBar(), run, *form_);
+  edit->addSeparator();
+  AddAction(edit, "actDefaultExperiment", tr("Default E&xperiment"), QKeySequence(),
+            &DesktopWindow::DefaultExperiment);
   AskToSaveOnClose(*this, *form_);
   // The toggle names what it will do.
   connect(run, &QMenu::aboutToShow, this,
@@ -188,6 +206,9 @@ void DesktopWindow::CreateMenus() {
   lab->setObjectName(QStringLiteral("actSchemeLab"));
   lab->setShortcut(QKeySequence(tr("Ctrl+L")));
   connect(lab, &QAction::triggered, this, [this] { OpenSchemeLab(*form_, ZoomPercent()); });
+  AddAction(view, "actExperimentPanel", tr("E&xperiment Panel"), QKeySequence(),
+            &DesktopWindow::ToggleExperimentPanel)
+      ->setCheckable(true);
   QAction* exact = view->addAction(tr("Show &Exact Solution"));
   exact->setObjectName(QStringLiteral("actExactSolution"));
   exact->setCheckable(true);
@@ -296,6 +317,7 @@ void DesktopWindow::ShowShortcuts() {
 
 void DesktopWindow::SetHighContrast(bool on) {
   highContrast_->SetOn(on);
+  experiment_->SetHighContrast(on);
   QAction* action = Action("actHighContrast");
   if (action->isChecked() != on) action->setChecked(on);
 }
@@ -305,6 +327,7 @@ int DesktopWindow::ZoomPercent() const { return zoom_->Percent(); }
 void DesktopWindow::SetZoomPercent(int percent, bool remember) {
   zoom_->SetPercent(percent);
   ZoomSchemeLab(*form_, zoom_->Percent());
+  experiment_->SetZoomPercent(zoom_->Percent());
   // The window takes its new size now, not at the next turn of the event loop.
   layout()->activate();
   if (remember) QSettings().setValue(kZoomKey, zoom_->Percent());
@@ -347,6 +370,38 @@ int DesktopWindow::RememberedZoomThatFits(int percent) const {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return percent;
   return ZoomThatFits(percent, zoom_->DesignedSize(), AroundForm(), screen->availableSize());
+}
+
+void DesktopWindow::SetExperimentPanelShown(bool shown) {
+  if (shown) {
+    experiment_->ShowBeside();
+  } else {
+    experiment_->hide();
+  }
+  QAction* action = Action("actExperimentPanel");
+  if (action->isChecked() != shown) action->setChecked(shown);
+  QSettings().setValue(kExperimentPanelKey, shown);
+}
+
+void DesktopWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (Action("actExperimentPanel")->isChecked() && experiment_->isHidden()) {
+    experiment_->ShowBeside();
+  }
+}
+
+void DesktopWindow::ToggleExperimentPanel() {
+  SetExperimentPanelShown(Action("actExperimentPanel")->isChecked());
+}
+
+void DesktopWindow::DefaultExperiment() { form_->form().DefaultExperiment(); }
+
+void DesktopWindow::SendPulse() { form_->form().SendDriverPulse(); }
+
+void DesktopWindow::UpdateExperimentActions() {
+  Action("actSendPulse")->setEnabled(form_->form().CanSendPulse());
+  const StringModel& m = form_->m;
+  Action("actDefaultExperiment")->setEnabled(!ExperimentAtDefaults(m) || m.ProbeCell != 0);
 }
 
 void DesktopWindow::ShowStartNote(const QString& note) {

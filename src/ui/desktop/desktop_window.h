@@ -15,6 +15,7 @@ class QMenu;
 namespace tonvale {
 
 class frmTonvale;
+class ExperimentPanel;
 class HighContrastCaptions;
 class Zoom;
 class StatusLine;
@@ -27,6 +28,7 @@ class DesktopWindow : public QMainWindow {
   ~DesktopWindow() override;
 
   frmTonvale& Form() const { return *form_; }
+  ExperimentPanel& Experiment() const { return *experiment_; }
   StatusLine& Status() const { return *status_; }
 
   // A menu action by its object name ("actBegin", "actReadSetup" ...).
@@ -55,10 +57,20 @@ class DesktopWindow : public QMainWindow {
   void ActualSize();
   // The largest zoom step at which the window fits the screen.
   int LargestFittingZoom() const;
+  // View ▸ Experiment Panel: the panel beside the window, shown or hidden;
+  // the choice is kept in the settings (hidden at the first start).
+  void SetExperimentPanelShown(bool shown);
+  void ToggleExperimentPanel();
+  // Edit ▸ Default Experiment and Run ▸ Send Pulse.
+  void DefaultExperiment();
+  void SendPulse();
   // A note from the start of the program (settings that could not be
   // used) on the status line, for a while.
   static constexpr int kStartNoteMilliseconds = 20000;
   void ShowStartNote(const QString& note);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateMenus();
@@ -67,6 +79,8 @@ class DesktopWindow : public QMainWindow {
   // What the menu bar, the status line and a window frame add to the form.
   QSize AroundForm() const;
   void UpdateZoomActions();
+  // The experiment's menu items follow the form's experiment.
+  void UpdateExperimentActions();
   int RememberedZoomThatFits(int percent) const;
   QAction* AddAction(QMenu* menu, const char* name, const QString& text,
                      const QKeySequence& shortcut, void (DesktopWindow::*slot)());
@@ -78,6 +92,7 @@ class DesktopWindow : public QMainWindow {
   frmTonvale* form_;
   StatusLine* status_;
   HighContrastCaptions* highContrast_ = nullptr;
+  ExperimentPanel* experiment_ = nullptr;
   Zoom* zoom_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   RecentFiles recent_;

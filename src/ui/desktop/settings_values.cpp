@@ -64,6 +64,12 @@ int ZoomThatFits(int percent, QSize client, QSize around, QSize available) {
   return std::min(percent, std::max(100, LargestZoomThatFits(client, around, available)));
 }
 
+bool PanelShownSetting(const QVariant& stored) {
+  if (stored.typeId() == QMetaType::Bool) return stored.toBool();
+  return stored.typeId() == QMetaType::QString &&
+         stored.toString().trimmed().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+}
+
 QStringList RecentFilesSetting(const QVariant& stored, int most) {
   QStringList files;
   if (stored.typeId() != QMetaType::QStringList && stored.typeId() != QMetaType::QString &&

@@ -36,6 +36,10 @@ std::optional<int> ZoomSetting(const QVariant& stored);
 // the designed client area, `around` what the bars and frame add to it.
 int ZoomThatFits(int percent, QSize client, QSize around, QSize available);
 
+// Whether a remembered panel is shown: only a true the settings wrote
+// ("true") shows it; anything else, or nothing, leaves it hidden.
+bool PanelShownSetting(const QVariant& stored);
+
 // The remembered list of recent files: texts only, at most `most` of them.
 QStringList RecentFilesSetting(const QVariant& stored, int most);
 

@@ -48,6 +48,7 @@ StatusTexts StatusTextsOf(const StringModel& m, std::optional<int32_t> browsed) 
   t.overlay = m.MultiplePlots != 0 ? QStringLiteral("Multi") : QStringLiteral("Single");
   const int32_t stored = StoreEmptied(m) ? 0 : m.NStoredStates;
   t.snapshots = Text(IntText(stored) + (stored == 1 ? " snapshot" : " snapshots"));
+  t.experiment = QString::fromStdString(DescribeExperiment(m));
   if (state == RunState::Ended) t.hint = QStringLiteral("Press Restart to start again from t = 0");
   return t;
 }
@@ -60,6 +61,7 @@ StatusLine::StatusLine(const StringModel& model, QWidget* parent)
       scheme_(Field(this, "statusScheme")),
       overlay_(Field(this, "statusOverlay")),
       snapshots_(Field(this, "statusSnapshots")),
+      experiment_(Field(this, "statusExperiment")),
       hint_(Field(this, "statusHint")),
       exact_(Field(this, "statusExactError")),
       refresh_(new QTimer(this)) {
@@ -70,6 +72,8 @@ StatusLine::StatusLine(const StringModel& model, QWidget* parent)
   state_->setFont(bold);
   hint_->setFont(bold);
   for (QLabel* label : {state_, time_, scheme_, overlay_, snapshots_}) addWidget(label);
+  addWidget(experiment_);
+  experiment_->hide();
   addWidget(exact_);
   // As wide as the widest number the field can show.
   exact_->setText(QStringLiteral("largest error -8.88e-888"));
@@ -113,6 +117,8 @@ void StatusLine::Refresh() {
   scheme_->setText(now.scheme);
   overlay_->setText(now.overlay);
   snapshots_->setText(now.snapshots);
+  experiment_->setText(now.experiment);
+  experiment_->setVisible(!now.experiment.isEmpty());
   hint_->setText(now.hint);
 }
 

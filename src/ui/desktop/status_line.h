@@ -1,7 +1,8 @@
 #pragma once
 // The status line below the designed window: the run state, the time, the
 // scheme in force, the overlay mode and the number of stored snapshots,
-// with a hint when Begin would end the run at once.
+// the experiment's options that are not at their defaults, with a hint
+// when Begin would end the run at once.
 
 #include <QElapsedTimer>
 #include <QStatusBar>
@@ -29,7 +30,10 @@ struct StatusTexts {
   QString scheme;     // "Scheme 3: smoothed"
   QString overlay;    // "Single" or "Multi"
   QString snapshots;  // "41 snapshots"
-  QString hint;       // "Press Restart to start again from t = 0", or empty
+  // "right end free · damping 0.10"; empty (and the field hidden) with
+  // every option at its default.
+  QString experiment;
+  QString hint;  // "Press Restart to start again from t = 0", or empty
   friend bool operator==(const StatusTexts&, const StatusTexts&) = default;
 };
 
@@ -80,6 +84,7 @@ class StatusLine : public QStatusBar {
   QLabel* scheme_;
   QLabel* overlay_;
   QLabel* snapshots_;
+  QLabel* experiment_;
   QLabel* hint_;
   QLabel* exact_;
   QTimer* refresh_;
