@@ -42,6 +42,9 @@ inline void SetRightGhostCells(double* a, int32_t n, EndKind right) {
 // wave leaves the last cell in one step exactly.
 double OpenEndFactor(double c, double dt, double h) { return (c * dt - h) / (c * dt + h); }
 
+// Cells of a stretch of the two passes of a step.
+constexpr int32_t kStretchCells = 256;
+
 struct Args {
   int32_t n;
   int32_t lo, hi;  // the cells the scheme's formula steps (end points of free ends included)
@@ -49,42 +52,51 @@ struct Args {
   double keepVelocity;  // (1 - b dt/2) / (1 + b dt/2)
   double yEps, vEps;
   const double* face;    // the flux's factor of the slope, faces -1..N+3
-  const double* cell;    // dt / (1 + b dt/2) / h, over the density in the physical equation
+  const double* cell;    // dt / (1 + b dt/2) / h, over each density in the physical equation
+                         // (cells -1..N+2), or the one share in the designed (cell 0)
   const double* keep;    // smoothing weights, cells 0..N+1
   const double* spread;  //
   double* tmp;           // unsmoothed velocity, cells -2..N+3
 };
 
-// The unsmoothed velocity of cells -1..N+2: the velocity, damped by the
+// The unsmoothed velocity of cells [from, to]: the velocity, damped by the
 // centred factor, plus the step's share of the flux difference (scheme 5
-// scales it by the stretch of the string, as designed).
-template <int Scheme>
-void Unsmoothed(const Args& a, const double* __restrict y, const double* __restrict v) {
+// scales it by the stretch of the string, as designed). In the designed
+// equation the share is the same for every cell (cell[0]); in the physical
+// one each cell's density divides it.
+template <int Scheme, bool Physical>
+void Unsmoothed(const Args& a, const double* __restrict y, const double* __restrict v, int32_t from,
+                int32_t to) {
   double* __restrict tmp = a.tmp;
   const double* __restrict face = a.face;
   const double* __restrict cell = a.cell;
-  const int32_t last = a.n + 2;
-  for (int32_t i = -1; i <= last; ++i) {
+  const double h = a.h;
+  const double invH = a.invH;
+  const double keepVelocity = a.keepVelocity;
+  const double share = cell[0];
+  for (int32_t i = from; i <= to; ++i) {
     const double right = y[i + 1] - y[i];
     const double left = y[i] - y[i - 1];
-    double flux = face[i + 1] * (right * a.invH) - face[i] * (left * a.invH);
+    double flux = face[i + 1] * (right * invH) - face[i] * (left * invH);
     if constexpr (Scheme == 5) {
-      flux = flux * (std::sqrt((right * right + left * left) / 2.0 + a.h * a.h) / a.h);
+      flux = flux * (std::sqrt((right * right + left * left) / 2.0 + h * h) / h);
     }
-    tmp[i] = a.keepVelocity * v[i] + flux * cell[i];
+    tmp[i] = keepVelocity * v[i] + flux * (Physical ? cell[i] : share);
   }
 }
 
-// The new state of cells lo..hi out of the unsmoothed velocity, smoothed as
-// the scheme smooths.
+// The new state of cells [from, to] out of the unsmoothed velocity, smoothed
+// as the scheme smooths.
 template <int Scheme>
 void NewState(const Args& a, const double* __restrict y, const double* __restrict v,
-              double* __restrict ny, double* __restrict nv) {
+              double* __restrict ny, double* __restrict nv, int32_t from, int32_t to) {
   const double* __restrict tmp = a.tmp;
   const double* __restrict keep = a.keep;
   const double* __restrict spread = a.spread;
   const double dt = a.dt;
-  for (int32_t i = a.lo; i <= a.hi; ++i) {
+  const double yEps = a.yEps;
+  const double vEps = a.vEps;
+  for (int32_t i = from; i <= to; ++i) {
     double vn;
     double yn;
     if constexpr (Scheme == 1) {
@@ -101,12 +113,12 @@ void NewState(const Args& a, const double* __restrict y, const double* __restric
            spread[i] * ((tmp[i - 1] + tmp[i + 1]) - (tmp[i - 2] + tmp[i + 2]) / 4.0);
       yn = y[i] + dt * vn;
     }
-    ny[i] = Flush(yn, a.yEps);
-    nv[i] = Flush(vn, a.vEps);
+    ny[i] = Flush(yn, yEps);
+    nv[i] = Flush(vn, vEps);
   }
 }
 
-template <int Scheme>
+template <int Scheme, bool Physical>
 void Steps(StringModel& m, const Args& a, int32_t steps, int32_t probe, double* probeY,
            double* probeV) {
   const int32_t n = a.n;
@@ -128,22 +140,34 @@ void Steps(StringModel& m, const Args& a, int32_t steps, int32_t probe, double* 
     SetLeftGhostCells(v, left);
     SetRightGhostCells(y, n, right);
     SetRightGhostCells(v, n, right);
-    Unsmoothed<Scheme>(a, y, v);
-    // What the smoothing reads beyond the cells formed above: the mirror
-    // images at a free end point, and the driver's new velocity at a driven
-    // one.
+    // The two passes go a stretch of cells at a time, so that the unsmoothed
+    // velocity is still close at hand when the smoothing reads it; the
+    // smoothing of a stretch reads two cells beyond it. What it reads beyond
+    // the cells formed is set once they are: the mirror images at a free end
+    // point, and the driver's new velocity at a driven one.
     double driverY = 0.0;
     double driverV = 0.0;
     if (left == EndKind::Driven) {
       driverY = DriverDisplacement(m, time);
       driverV = DriverVelocity(m, time);
-      tmp[0] = driverV;
-      tmp[-1] = 2.0 * driverV - tmp[1];
-    } else if (left == EndKind::Free) {
-      tmp[-2] = tmp[2];
     }
-    if (right == EndKind::Free) tmp[n + 3] = tmp[n - 1];
-    NewState<Scheme>(a, y, v, ny, nv);
+    int32_t formed = -2;  // the last cell of the unsmoothed velocity formed
+    for (int32_t from = a.lo; from <= a.hi; from += kStretchCells) {
+      const int32_t to = from + kStretchCells - 1 < a.hi ? from + kStretchCells - 1 : a.hi;
+      const int32_t reach = to + 2 < n + 2 ? to + 2 : n + 2;
+      Unsmoothed<Scheme, Physical>(a, y, v, formed + 1, reach);
+      if (from == a.lo) {
+        if (left == EndKind::Driven) {
+          tmp[0] = driverV;
+          tmp[-1] = 2.0 * driverV - tmp[1];
+        } else if (left == EndKind::Free) {
+          tmp[-2] = tmp[2];
+        }
+      }
+      formed = reach;
+      if (formed == n + 2 && right == EndKind::Free) tmp[n + 3] = tmp[n - 1];
+      NewState<Scheme>(a, y, v, ny, nv, from, to);
+    }
     switch (left) {
       case EndKind::Fixed:
         ny[0] = nv[0] = 0.0;
@@ -203,6 +227,28 @@ Args ArgsOf(StringModel& m) {
   return a;
 }
 
+template <bool Physical>
+void StepsOfScheme(StringModel& m, const Args& a, int32_t scheme, int32_t steps, int32_t probe,
+                   double* probeY, double* probeV) {
+  switch (scheme) {
+    case 1:
+      Steps<1, Physical>(m, a, steps, probe, probeY, probeV);
+      break;
+    case 2:
+      Steps<2, Physical>(m, a, steps, probe, probeY, probeV);
+      break;
+    case 3:
+      Steps<3, Physical>(m, a, steps, probe, probeY, probeV);
+      break;
+    case 4:
+      Steps<4, Physical>(m, a, steps, probe, probeY, probeV);
+      break;
+    default:
+      Steps<5, Physical>(m, a, steps, probe, probeY, probeV);
+      break;
+  }
+}
+
 }  // namespace
 
 void PrepareExperimentTick(StringModel& m, int32_t scheme) {
@@ -218,7 +264,11 @@ void PrepareExperimentTick(StringModel& m, int32_t scheme) {
   for (int32_t j = -1; j <= n + 3; ++j) {
     w.FaceFactor[j] = physical ? m.Tension0 : w.FaceWaveSpeedSq[j];
   }
-  for (int32_t i = -1; i <= n + 2; ++i) w.CellFactor[i] = physical ? share / m.Rho[i] : share;
+  if (physical) {
+    for (int32_t i = -1; i <= n + 2; ++i) w.CellFactor[i] = share / m.Rho[i];
+  } else {
+    w.CellFactor[0] = share;
+  }
   // The smoothing weights of every cell that can be stepped, end points of
   // free ends included.
   const double courantPerSpeed = m.Dt * a.invH;
@@ -237,22 +287,10 @@ void PrepareExperimentTick(StringModel& m, int32_t scheme) {
 void ExperimentSteps(StringModel& m, int32_t scheme, int32_t steps, int32_t probe, double* probeY,
                      double* probeV) {
   const Args a = ArgsOf(m);
-  switch (scheme) {
-    case 1:
-      Steps<1>(m, a, steps, probe, probeY, probeV);
-      break;
-    case 2:
-      Steps<2>(m, a, steps, probe, probeY, probeV);
-      break;
-    case 3:
-      Steps<3>(m, a, steps, probe, probeY, probeV);
-      break;
-    case 4:
-      Steps<4>(m, a, steps, probe, probeY, probeV);
-      break;
-    default:
-      Steps<5>(m, a, steps, probe, probeY, probeV);
-      break;
+  if (m.Experiment.Equation == StringEquation::Physical) {
+    StepsOfScheme<true>(m, a, scheme, steps, probe, probeY, probeV);
+  } else {
+    StepsOfScheme<false>(m, a, scheme, steps, probe, probeY, probeV);
   }
 }
 
