@@ -1,7 +1,10 @@
 #include "model/experiment_step.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
+
+#include "model/time_stepping.h"
 
 namespace tonvale {
 namespace {
@@ -254,6 +257,19 @@ void StepsOfScheme(StringModel& m, const Args& a, int32_t scheme, int32_t steps,
 void PrepareExperimentTick(StringModel& m, int32_t scheme) {
   TickWork& w = m.Work;
   const int32_t n = m.NGridCells;
+  // The steps work on raw pointers: check once that every array covers the
+  // cells the loops reach, in every build.
+  auto covers = [](const Bounded<double>& a, int lo, int hi) {
+    return a.lo() <= lo && a.hi() >= hi;
+  };
+  if (!covers(w.YWork, -2, n + 3) || !covers(w.VYWork, -2, n + 3) || !covers(w.YNew, -2, n + 3) ||
+      !covers(w.VYNew, -2, n + 3) || !covers(w.ExperimentTmp, -2, n + 3) ||
+      !covers(w.FaceFactor, -1, n + 3) || !covers(w.CellFactor, -1, n + 2) ||
+      !covers(w.FaceWaveSpeedSq, -1, n + 3) || !covers(w.FaceWaveSpeed, -1, n + 3) ||
+      !covers(w.KeepWeight, 0, n + 1) || !covers(w.SpreadWeight, 0, n + 1) ||
+      !covers(w.ProbeY, 0, StepsPerTick(n) - 1) || !covers(w.ProbeVY, 0, StepsPerTick(n) - 1)) {
+    std::abort();
+  }
   const ExperimentOptions& o = m.Experiment;
   const Args a = ArgsOf(m);
   const double share = (m.Dt / (1.0 + o.Damping * m.Dt / 2.0)) / a.h;

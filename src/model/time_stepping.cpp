@@ -170,6 +170,7 @@ FusedStepArgs PrepareFusedTick(StringModel& m, int32_t scheme) {
   };
   if (!covers(w.YWork, -2, n + 3) || !covers(w.VYWork, -2, n + 3) || !covers(w.YNew, -2, n + 3) ||
       !covers(w.VYNew, -2, n + 3) || !covers(w.VYTmp, -1, n + 2) ||
+      !covers(w.ProbeY, 0, StepsPerTick(n) - 1) || !covers(w.ProbeVY, 0, StepsPerTick(n) - 1) ||
       !covers(w.FaceWaveSpeedSq, -1, n + 3) || !covers(w.FaceWaveSpeed, -1, n + 3) ||
       !covers(w.FaceCourant, -1, n + 3) || !covers(w.KeepWeight, 1, n) ||
       !covers(w.SpreadWeight, 1, n)) {
