@@ -266,8 +266,9 @@ void PrepareExperimentTick(StringModel& m, int32_t scheme) {
       !covers(w.VYNew, -2, n + 3) || !covers(w.ExperimentTmp, -2, n + 3) ||
       !covers(w.FaceFactor, -1, n + 3) || !covers(w.CellFactor, -1, n + 2) ||
       !covers(w.FaceWaveSpeedSq, -1, n + 3) || !covers(w.FaceWaveSpeed, -1, n + 3) ||
-      !covers(w.KeepWeight, 0, n + 1) || !covers(w.SpreadWeight, 0, n + 1) ||
-      !covers(w.ProbeY, 0, StepsPerTick(n) - 1) || !covers(w.ProbeVY, 0, StepsPerTick(n) - 1)) {
+      !covers(w.FaceCourant, -1, n + 3) || !covers(w.KeepWeight, 0, n + 1) ||
+      !covers(w.SpreadWeight, 0, n + 1) || !covers(w.ProbeY, 0, StepsPerTick(n) - 1) ||
+      !covers(w.ProbeVY, 0, StepsPerTick(n) - 1)) {
     std::abort();
   }
   const ExperimentOptions& o = m.Experiment;
@@ -287,8 +288,10 @@ void PrepareExperimentTick(StringModel& m, int32_t scheme) {
   }
   // The smoothing weights of every cell that can be stepped, end points of
   // free ends included.
-  const double courantPerSpeed = m.Dt * a.invH;
-  auto courant = [&](int32_t j) { return courantPerSpeed * w.FaceWaveSpeed[j]; };
+  // The face Courant numbers as the designed step forms them (the lab reads
+  // them after a tick).
+  for (int32_t j = -1; j <= n + 3; ++j) w.FaceCourant[j] = (m.Dt * a.invH) * w.FaceWaveSpeed[j];
+  auto courant = [&](int32_t j) { return w.FaceCourant[j]; };
   if (scheme >= 3) {
     const double fraction = scheme == 3 ? 0.125 : 0.075;
     const double spreadPart = scheme == 3 ? 0.5 : 2.0 / 3.0;

@@ -315,6 +315,30 @@ TEST(ExperimentStep, OptionsPutBackGiveTheDesignedBits) {
   }
 }
 
+// An option changed during a run takes effect from the next tick: up to it
+// the run is the designed one, and the tick after it moves the freed end.
+TEST(ExperimentStep, AnOptionChangedDuringARunTakesEffectFromTheNextTick) {
+  StringModel designed = Quiet(201, 4);
+  StringModel changed = designed;
+  RunView designedView(designed), changedView(changed);
+  Begin(designed);
+  Begin(changed);
+  for (int t = 0; t < 10; ++t) {
+    AdvanceTick(designed, designedView);
+    AdvanceTick(changed, changedView);
+  }
+  changed.Experiment.RightEnd = EndKind::Free;
+  EXPECT_EQ(0, std::memcmp(designed.Y.At(0), changed.Y.At(0), sizeof(double) * 203));
+  AdvanceTick(designed, designedView);
+  AdvanceTick(changed, changedView);
+  EXPECT_EQ(designed.Y[202], 0.0);
+  EXPECT_NE(changed.Y[202], 0.0);
+  EXPECT_NEAR(designed.Y[100], changed.Y[100], 1e-15);  // far from the end, the same step
+  changed.Experiment.RightEnd = EndKind::Fixed;
+  AdvanceTick(changed, changedView);
+  EXPECT_EQ(changed.Y[202], 0.0);
+}
+
 // Every scheme with every end, damping and either equation stays finite on
 // the shortest strings and on longer ones; a driven end follows its driver.
 // (Under the sanitizers this also holds that no step reads outside an array.)
