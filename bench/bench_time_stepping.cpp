@@ -18,13 +18,18 @@ class QuietView : public tonvale::StringView {};
 // Steps the run with the fused kernel of the given level, or with the plain
 // loops when there is none.
 void TickScheme(benchmark::State& state, tonvale::StepKernel kernel,
-                const tonvale::KernelPath* level = nullptr) {
+                const tonvale::KernelPath* level = nullptr, bool experiment = false) {
   const int32_t n = static_cast<int32_t>(state.range(0));
   const int32_t scheme = static_cast<int32_t>(state.range(1));
   StringModel m;
   m.NGridCells = n;
   m.NDifferenceScheme = scheme;
   tonvale::LoadModel(m);
+  if (experiment) {
+    // The experiment step: a free right end and damping.
+    m.Experiment.RightEnd = tonvale::EndKind::Free;
+    m.Experiment.Damping = 0.1;
+  }
   // A run that never ends and never fills its store: only the stepping is timed.
   m.Periods = 1e9;
   m.TEnd = 1e9;
@@ -49,6 +54,9 @@ void TickScheme(benchmark::State& state, tonvale::StepKernel kernel,
 
 void BM_Tick(benchmark::State& state) { TickScheme(state, tonvale::StepKernel::Fused); }
 void BM_TickPlainLoops(benchmark::State& state) { TickScheme(state, tonvale::StepKernel::Plain); }
+void BM_TickExperiment(benchmark::State& state) {
+  TickScheme(state, tonvale::StepKernel::Fused, nullptr, true);
+}
 
 void Args(benchmark::internal::Benchmark* b) {
   for (int n : {501, 5001}) {
@@ -62,6 +70,7 @@ void Args(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Tick)->Apply(Args);
 BENCHMARK(BM_TickPlainLoops)->Apply(Args);
+BENCHMARK(BM_TickExperiment)->Apply(Args);
 
 // The fused step of every instruction-set level this processor runs, at the
 // largest grid; BM_Tick uses the widest of them.

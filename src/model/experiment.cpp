@@ -196,6 +196,11 @@ void ProbeRecorder::Clear() {
   count_ = 0;
 }
 
+void ProbeRecorder::Reserve(int64_t samples) {
+  const int64_t most = samples < kProbeCapacity ? samples : kProbeCapacity;
+  if (most > 0) ring_.reserve(static_cast<size_t>(most));
+}
+
 void ProbeRecorder::Record(double time, double y, double vy) {
   const Entry e{time, y, vy};
   if (static_cast<int64_t>(ring_.size()) < kProbeCapacity) {

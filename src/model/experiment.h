@@ -126,6 +126,9 @@ class ProbeRecorder {
 
   // Forgets every sample; the next one is step 1.
   void Clear();
+  // Makes room for the given number of samples (at most kProbeCapacity), so
+  // that recording them does not allocate.
+  void Reserve(int64_t samples);
   void Record(double time, double y, double vy);
   // Steps recorded since Clear; the last one is step Recorded().
   int64_t Recorded() const { return count_; }

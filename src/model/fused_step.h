@@ -28,6 +28,11 @@ struct FusedStepArgs {
   double* y2 = nullptr;            // second displacement array, cells -2..N+3
   double* v2 = nullptr;            // second velocity array, cells -2..N+3
   double* tmp = nullptr;           // unsmoothed velocity, cells -1..N+2
+  // The probe: after step k the state of cell `probe` goes to probeY[k-1]
+  // and probeV[k-1] when it is one of the cells 1..N (none when -1).
+  int32_t probe = -1;
+  double* probeY = nullptr;
+  double* probeV = nullptr;
 };
 
 // Takes the given number of steps from the state in (y, v). Returns whether

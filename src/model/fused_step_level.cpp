@@ -299,6 +299,16 @@ void StepInPlace(const FusedStepArgs& a) {
   y[0] = y[n + 1] = v[0] = v[n + 1] = 0.0;
 }
 
+// Where the cells [lo, hi) have just taken step t: the probe cell's state
+// after that step, if it is among them.
+inline void RecordProbe(const FusedStepArgs& a, const double* ny, const double* nv, int32_t lo,
+                        int32_t hi, int32_t t) {
+  if (a.probe >= lo && a.probe < hi) {
+    a.probeY[t - 1] = ny[a.probe];
+    a.probeV[t - 1] = nv[a.probe];
+  }
+}
+
 // Cells [lo, hi) one step on through the unsmoothed velocity in memory:
 // what the lane loop below leaves at the ends of a range.
 template <int Scheme>
@@ -432,7 +442,10 @@ bool StepsInBlocks(const FusedStepArgs& given, int32_t steps) {
   double* const ys[2] = {a.y, a.y2};
   double* const vs[2] = {a.v, a.v2};
   if (n < 3) {
-    for (int32_t k = 0; k < steps; ++k) StepInPlace<Scheme>(a);
+    for (int32_t k = 0; k < steps; ++k) {
+      StepInPlace<Scheme>(a);
+      RecordProbe(a, a.y, a.v, 1, n + 1, k + 1);
+    }
     return false;
   }
   if constexpr (Scheme == 3) {
@@ -455,6 +468,7 @@ bool StepsInBlocks(const FusedStepArgs& given, int32_t steps) {
         SetRightGhostCells(pv, n);
       }
       AdvanceCells<Scheme>(a, py, pv, ys[t & 1], vs[t & 1], lo, hi);
+      RecordProbe(a, ys[t & 1], vs[t & 1], lo, hi, t);
     }
   }
   const bool odd = (steps & 1) != 0;

@@ -3,11 +3,18 @@
 #include <cmath>
 
 #include "model/snapshot_store.h"
+#include "model/time_stepping.h"
 
 namespace tonvale {
 
 void BeginRun(StringModel& m) {
   OpenStore(m);
+  // Room in the probe's record for the whole run (or the last part the ring
+  // keeps), so that the ticks record without allocating.
+  const double steps = StepsToEndTime(m, m.TEnd);
+  if (steps >= 0.0) {
+    m.Probe.Reserve(steps < 1.0e12 ? static_cast<int64_t>(steps) : ProbeRecorder::kProbeCapacity);
+  }
   ResetRanges(m);
   m.JustBegun = 1;
   m.Paused = 0;
@@ -27,6 +34,8 @@ void RestartFromSnapshotZero(StringModel& m) {
   const int32_t n = m.NGridCells;
   m.TPlotNext = m.DtPlot;
   m.Time = 0.0;
+  m.PulseStart = 0.0;
+  m.Probe.Clear();
   m.Paused = 1;
   m.JustBegun = 0;
 

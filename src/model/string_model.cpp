@@ -22,6 +22,11 @@ void TickWork::EnsureCells(int32_t n) {
   Stretch.Redim(-1, n + 3);
   KeepWeight.Redim(-1, n + 3);
   SpreadWeight.Redim(-1, n + 3);
+  FaceFactor.Redim(-1, n + 3);
+  CellFactor.Redim(-1, n + 3);
+  ExperimentTmp.Redim(-2, n + 3);
+  ProbeY.Redim(0, n / 100 + 1);
+  ProbeVY.Redim(0, n / 100 + 1);
 }
 
 StringModel::StringModel() {
@@ -110,11 +115,16 @@ void RebuildModel(StringModel& m) {
   }
 
   m.Dt = (m.X[2] - m.X[1]) / m.WaveSpeed0 * 0.5;
+  // A new string: the probe's record and the driver's pulse start afresh.
+  m.PulseStart = 0.0;
+  m.Probe.Clear();
   m.Work.EnsureCells(std::max(n, m.NGridCellsLimit));
 }
 
 void RecomputeRunTiming(StringModel& m) {
-  m.Period = 1.0 / m.WaveSpeed[1];
+  // One unit of time whatever the tension: the wave speed of cell 1 at
+  // tension 1 (at tension 1 the bits of 1 / c).
+  m.Period = 1.0 / (m.WaveSpeed[1] / std::sqrt(m.Tension0));
   m.TEnd = m.Period * m.Periods;
   m.DtPlot = m.Period / m.NPlotsPerPeriod;
   m.TPlotNext = m.DtPlot;

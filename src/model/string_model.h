@@ -19,7 +19,13 @@ struct TickWork {
   Bounded<double> FaceWaveSpeedSq, FaceWaveSpeed, Slope, FaceCourant;  // -1..N+3
   Bounded<double> Stretch;                                             // -1..N+2 used
   // Smoothing weights of schemes 3 to 5, constant over a tick.
-  Bounded<double> KeepWeight, SpreadWeight;  // 1..N used
+  Bounded<double> KeepWeight, SpreadWeight;  // 1..N used (0..N+1 by the experiment step)
+  // The experiment step's: the flux's factor of a face's slope (-1..N+3),
+  // the step's factor of a cell's flux difference (-1..N+2) and the
+  // unsmoothed velocity (-2..N+3).
+  Bounded<double> FaceFactor, CellFactor, ExperimentTmp;
+  // The probe cell's displacement and velocity after each step of a tick.
+  Bounded<double> ProbeY, ProbeVY;  // 0..StepsPerTick-1 used
   void EnsureCells(int32_t n);
 };
 

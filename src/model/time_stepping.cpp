@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "model/experiment_step.h"
 #include "model/fused_step.h"
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
@@ -18,8 +19,10 @@ constexpr double kTwoThirds = 2.0 / 3.0;
 // Displacement and velocity are odd about the fixed ends, the material
 // values even; each end point takes its neighbour's material value. The
 // order of the assignments matters for a single cell, where cell N-1 is
-// cell 0.
-void SetModelGhostCells(StringModel& m) {
+// cell 0. The experiment step sets the displacement and velocity of the
+// ghost cells itself, step by step: then only a fixed end point is set to 0
+// and a driven one to the driver.
+void SetModelGhostCells(StringModel& m, bool experiment) {
   const int32_t n = m.NGridCells;
   Bounded<double>& x = m.X;
   x[0] = -x[1];
@@ -28,14 +31,24 @@ void SetModelGhostCells(StringModel& m) {
   x[n + 3] = 2.0 - x[n];
   x[-2] = -x[3];
   x[n + 4] = 2.0 - x[n - 1];
-  for (Bounded<double>* a : {&m.Y, &m.VY}) {
-    Bounded<double>& v = *a;
-    v[0] = 0.0;
-    v[n + 1] = 0.0;
-    v[-1] = -v[1];
-    v[n + 2] = -v[n];
-    v[-2] = -v[2];
-    v[n + 3] = -v[n - 1];
+  if (experiment) {
+    const ExperimentOptions& o = m.Experiment;
+    if (o.LeftEnd == EndKind::Fixed) m.Y[0] = m.VY[0] = 0.0;
+    if (o.LeftEnd == EndKind::Driven) {
+      m.Y[0] = DriverDisplacement(m, m.Time);
+      m.VY[0] = DriverVelocity(m, m.Time);
+    }
+    if (o.RightEnd != EndKind::Free && o.RightEnd != EndKind::Open) m.Y[n + 1] = m.VY[n + 1] = 0.0;
+  } else {
+    for (Bounded<double>* a : {&m.Y, &m.VY}) {
+      Bounded<double>& v = *a;
+      v[0] = 0.0;
+      v[n + 1] = 0.0;
+      v[-1] = -v[1];
+      v[n + 2] = -v[n];
+      v[-2] = -v[2];
+      v[n + 3] = -v[n - 1];
+    }
   }
   for (Bounded<double>* a : {&m.Rho, &m.WaveSpeed, &m.WaveSpeedSq}) {
     Bounded<double>& v = *a;
@@ -157,6 +170,7 @@ FusedStepArgs PrepareFusedTick(StringModel& m, int32_t scheme) {
   };
   if (!covers(w.YWork, -2, n + 3) || !covers(w.VYWork, -2, n + 3) || !covers(w.YNew, -2, n + 3) ||
       !covers(w.VYNew, -2, n + 3) || !covers(w.VYTmp, -1, n + 2) ||
+      !covers(w.ProbeY, 0, StepsPerTick(n) - 1) || !covers(w.ProbeVY, 0, StepsPerTick(n) - 1) ||
       !covers(w.FaceWaveSpeedSq, -1, n + 3) || !covers(w.FaceWaveSpeed, -1, n + 3) ||
       !covers(w.FaceCourant, -1, n + 3) || !covers(w.KeepWeight, 1, n) ||
       !covers(w.SpreadWeight, 1, n)) {
@@ -296,7 +310,14 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
   TickWork& w = m.Work;
   w.EnsureCells(n);
 
-  SetModelGhostCells(m);
+  // A tick that starts at time 0 starts a run from the beginning: the
+  // probe's record and the driver's pulse start with it.
+  if (m.Time == 0.0) {
+    m.Probe.Clear();
+    m.PulseStart = 0.0;
+  }
+  const bool experiment = NeedsExperimentStep(m.Experiment);
+  SetModelGhostCells(m, experiment);
 
   for (int32_t i = -2; i <= n + 3; ++i) {
     w.YWork[i] = m.Y[i];
@@ -323,8 +344,21 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
     return;
   }
 
+  // The probe cell's values after each step go to ProbeY and ProbeVY; the
+  // designed steps never move the fixed end point N+1, which stays 0.
+  const int32_t probe = std::clamp(ProbeCellOf(m), 0, n + 1);
+  double* probeY = w.ProbeY.At(0);
+  double* probeV = w.ProbeVY.At(0);
+
   FusedStepArgs fused;
-  if (fusedStep != nullptr) fused = PrepareFusedTick(m, scheme);
+  if (experiment) {
+    PrepareExperimentTick(m, scheme);
+  } else if (fusedStep != nullptr) {
+    fused = PrepareFusedTick(m, scheme);
+    fused.probe = probe;
+    fused.probeY = probeY;
+    fused.probeV = probeV;
+  }
 
   const int32_t steps = StepsPerTick(n);
   int32_t done = 0;
@@ -333,7 +367,12 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
     // The state only has to be at hand where a snapshot falls due or the run
     // ends; up to there the steps are taken together.
     const int32_t batch = StepsToNextSnapshotOrEnd(m, steps - done);
-    if (fusedStep != nullptr) {
+    if (experiment) {
+      ExperimentSteps(m, scheme, batch, probe, probeY, probeV);
+    } else if (fusedStep != nullptr) {
+      if (probe > n) {
+        for (int32_t k = 0; k < batch; ++k) probeY[k] = probeV[k] = 0.0;
+      }
       if (fusedStep(fused, batch)) {
         std::swap(w.YWork, w.YNew);
         std::swap(w.VYWork, w.VYNew);
@@ -341,12 +380,17 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
         std::swap(fused.v, fused.v2);
       }
     } else {
-      for (int32_t k = 1; k <= batch; ++k) StepPlain(m, scheme);
+      for (int32_t k = 0; k < batch; ++k) {
+        StepPlain(m, scheme);
+        probeY[k] = w.YWork[probe];
+        probeV[k] = w.VYWork[probe];
+      }
     }
     done += batch;
 
     for (int32_t k = 1; k <= batch; ++k) {
       m.Time = m.Time + m.Dt;
+      m.Probe.Record(m.Time, probeY[k - 1], probeV[k - 1]);
       view.ShowTime(m.Time);
 
       if (std::isfinite(m.DtPlot)) {
