@@ -175,7 +175,10 @@ std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
   // judged against the reference's drift at that time, which is told beside.
   const std::size_t last = run.samples.size() - 1;
   const double drift = run.samples[last].energy.drift;
-  const bool againstReference = r.truthKind == TruthKind::Reference && last < r.truth.size();
+  // With the experiment options a scheme's drift is its energy balance,
+  // which the truth's change of energy does not judge.
+  const bool againstReference =
+      r.truthKind == TruthKind::Reference && !r.energyBalance && last < r.truth.size();
   const double truthDrift = againstReference ? r.truth[last].energy.drift : 0.0;
   const double loss = drift - truthDrift;
   auto change = [](double d) {
@@ -218,6 +221,12 @@ std::string ComparisonTableText(const ComparisonResult& r, const ConvergenceResu
                     TruthLabel(r.truthKind) +
                     " solution, relative to the largest starting displacement " +
                     ShortNumber(r.scale) + "\n";
+  if (!r.truthName.empty()) out += "Truth: " + r.truthName + "\n";
+  if (r.energyBalance) {
+    out +=
+        "Energy drift: the balance E(t) - E(0) - driver's work + what left through open ends + "
+        "what damping took, relative to E(0)\n";
+  }
   if (r.snapshotStride > 1) {
     out += "Recorded every " + IntText(r.snapshotStride) +
            " snapshots (and at the end of the first period and of the run)\n";
@@ -288,6 +297,8 @@ bool WriteComparisonJson(const ComparisonResult& r, const ConvergenceResult* con
   j += "  \"period\": " + JsonNumber(r.period) + ",\n";
   j += "  \"scale\": " + JsonNumber(r.scale) + ",\n";
   j += "  \"truth\": " + JsonString(TruthLabel(r.truthKind)) + ",\n";
+  if (!r.truthName.empty()) j += "  \"truth_name\": " + JsonString(r.truthName) + ",\n";
+  if (r.energyBalance) j += "  \"energy_drift_kind\": \"balance\",\n";
   if (r.snapshotStride > 1) j += "  \"snapshot_stride\": " + IntText(r.snapshotStride) + ",\n";
   if (convergence != nullptr) {
     j += "  \"order_grids\": [";
@@ -316,6 +327,11 @@ bool WriteComparisonJson(const ComparisonResult& r, const ConvergenceResult* con
          ", \"max\": " + JsonNumber(last.error.max) + ", \"rms\": " + JsonNumber(last.error.rms) +
          "},\n";
     j += "     \"energy_drift\": " + JsonNumber(last.energy.drift);
+    if (r.energyBalance) {
+      j += ",\n     \"energy_flows\": {\"driver_work\": " + JsonNumber(last.energy.driverWork) +
+           ", \"out\": " + JsonNumber(last.energy.out) +
+           ", \"damped\": " + JsonNumber(last.energy.damped) + "}";
+    }
     if (convergence != nullptr) {
       const auto& c = convergence->schemes[static_cast<std::size_t>(run.scheme - 1)];
       const auto list = [](const std::vector<double>& values) {
