@@ -185,6 +185,8 @@ std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
     return std::string(d < 0.0 ? "fell " : "rose ") + FormatNumber(std::fabs(d) * 100.0, "0.0##") +
            " %";
   };
+  // With the experiment options the drift told is the energy's balance.
+  const std::string energy = r.energyBalance ? "the energy balance " : "the energy ";
   const std::string at = FormatNumber(run.samples[last].time, "0.0###");
   const std::string speed = FormatNumber(quarter.phaseSpeed, "0.00");
   const std::string reference =
@@ -192,8 +194,8 @@ std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
   if (quarter.spectralRadius < 1.0 - 1e-9 || loss < -1e-3) {
     return name + " is dissipative: a wave four cells long keeps " +
            FormatNumber(quarter.spectralRadius, "0.000") +
-           " of its amplitude per step and travels at " + speed +
-           " of the true speed; the energy " + change(drift) + " by t = " + at + reference + ".";
+           " of its amplitude per step and travels at " + speed + " of the true speed; " + energy +
+           change(drift) + " by t = " + at + reference + ".";
   }
   // Against the exact solution the energy is kept to within the drift
   // given; against the reference it changes as the reference's does.

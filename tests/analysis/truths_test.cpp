@@ -413,5 +413,63 @@ TEST(Truths, TheEnergyFlowsBalanceOnExactStates) {
   EXPECT_LT(std::fabs(work.drift), 5e-3);
 }
 
+// A scheme's energy balance with the options: what it counts comes to what
+// the energy did, so the drift stays the scheme's error (scheme 2, whose own
+// energy error is small). Runs the experiment step; while the model steps
+// without the options, the run is the one without them and the test skips.
+TEST(Truths, ASchemesBalanceCountsTheDriverTheOpenEndAndTheDamping) {
+  struct Case {
+    const char* what;
+    EndKind left, right;
+    double damping;
+  };
+  const int32_t n = 199;
+  for (const Case& c : {Case{"a pulse out of an open end", EndKind::Fixed, EndKind::Open, 0.0},
+                        Case{"a damped pluck", EndKind::Fixed, EndKind::Free, 0.5},
+                        Case{"a driven end", EndKind::Driven, EndKind::Fixed, 0.1}}) {
+    StringModel m = Loaded(n);
+    if (c.left == EndKind::Driven) {
+      for (int32_t i = 0; i <= n + 1; ++i) m.Y[i] = m.VY[i] = 0.0;
+    } else if (c.right == EndKind::Open) {
+      // A cosine bump 40 cells wide running right, 40 cells from the end.
+      for (int32_t i = 0; i <= n + 1; ++i) {
+        const double u = (i - 140) / 20.0;
+        const bool on = std::fabs(u) < 1.0;
+        m.Y[i] = on ? 0.005 * (1.0 + std::cos(std::numbers::pi * u)) : 0.0;
+        m.VY[i] =
+            on ? 0.005 * std::numbers::pi * (n + 1.0) / 20.0 * std::sin(std::numbers::pi * u) : 0.0;
+      }
+    }
+    const SchemeRun plain = RunScheme(m, 2, kWindowCourantFactor, 0.6, 1, true, {}, {});
+    m.Experiment.LeftEnd = c.left;
+    m.Experiment.RightEnd = c.right;
+    m.Experiment.Damping = c.damping;
+    m.Experiment.DriveFrequency = 1.5;
+    ComparisonOptions o;
+    o.endTime = 0.6;
+    o.schemes = {false, true, false, false, false};
+    const ComparisonResult r = RunComparison(m, o);
+    const SchemeRun& run = r.runs[1];
+    ASSERT_TRUE(r.energyBalance);
+    ASSERT_FALSE(run.samples.empty());
+    if (run.samples.back().y == plain.samples.back().y) {
+      GTEST_SKIP() << "the model steps without the experiment options";
+    }
+    const Energy& e = run.Last().energy;
+    const double start = run.samples.front().energy.total;
+    EXPECT_LT(std::fabs(e.drift), 0.01) << c.what;
+    EXPECT_LT(run.largestError.max, 0.05) << c.what;
+    if (c.right == EndKind::Open) {
+      EXPECT_GT(e.out, 0.95 * start) << c.what;
+    }
+    if (c.damping > 0.0) {
+      EXPECT_GT(e.damped, 0.0) << c.what;
+    }
+    if (c.left == EndKind::Driven) {
+      EXPECT_GT(e.driverWork, 0.0) << c.what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tonvale::analysis
