@@ -199,11 +199,12 @@ std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
   }
   // Against the exact solution the energy is kept to within the drift
   // given; against the reference it changes as the reference's does.
-  const std::string kept =
-      againstReference
-          ? " as the reference does (the energy " + change(drift) + " by t = " + at + reference +
-                ")"
-          : " (" + FormatNumber(std::fabs(drift) * 100.0, "0.0##") + " % by t = " + at + ")";
+  const std::string kept = againstReference
+                               ? " as the reference does (the energy " + change(drift) +
+                                     " by t = " + at + reference + ")"
+                               : std::string(r.energyBalance ? " (its balance " : " (") +
+                                     FormatNumber(std::fabs(drift) * 100.0, "0.0##") +
+                                     " % by t = " + at + ")";
   return name + " is dispersive: it keeps the energy" + kept +
          " but a wave four cells long travels at " + speed +
          " of the true speed, so a sharp pluck trails ripples.";

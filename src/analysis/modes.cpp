@@ -102,8 +102,10 @@ DampedModeSolution::DampedModeSolution(const StringSetup& s, double endTime)
   // Modes are taken until the difference a left-out mode makes by the end
   // time stays below 1e-10 of the largest mode for 32 modes in a row, and
   // every creeping mode (w <= b/2) is taken; the table of their shapes is
-  // kept to about 32 MB.
-  const int64_t most = std::max<int64_t>(64, 4'000'000 / (int64_t{n_} + 2));
+  // kept to about 32 MB and 20000 modes (a damping so strong that more
+  // modes creep leaves the string all but still).
+  const int64_t most =
+      std::min<int64_t>(20'000, std::max<int64_t>(64, 4'000'000 / (int64_t{n_} + 2)));
   double largest = 0.0;
   int32_t quiet = 0;
   for (int64_t m = first; m - first < most; ++m) {

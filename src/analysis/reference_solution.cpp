@@ -225,7 +225,11 @@ std::size_t SolveWithOptions(const StringSetup& s, int32_t refinement,
 
   std::vector<double> kv1(size), kv2(size), kv3(size), kv4(size), ky2(size), ky3(size), ky4(size),
       yt(size), vt(size);
-  const double dtMax = fine.CMax() > 0.0 ? 0.5 * fine.H() / fine.CMax() : 0.0;
+  // Damping takes b v from the acceleration: the step keeps b dt <= 1,
+  // well inside the Runge-Kutta step's limit of about 2.8 on that term.
+  double dtMax = fine.CMax() > 0.0 ? 0.5 * fine.H() / fine.CMax() : 0.0;
+  if (s.experiment.Damping > 0.0 && dtMax > 0.0)
+    dtMax = std::min(dtMax, 1.0 / s.experiment.Damping);
   const std::size_t lo = fine.Lo();
   const std::size_t hi = fine.Hi();
   const std::size_t start = Slot(0);
