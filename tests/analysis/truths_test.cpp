@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "analysis/comparison.h"
+#include "analysis/comparison_report.h"
 #include "analysis/exact_solution.h"
 #include "analysis/measures.h"
 #include "analysis/modes.h"
 #include "analysis/reference_solution.h"
 #include "analysis/string_setup.h"
+#include "files/elements.h"
 #include "setups.h"
 
 namespace tonvale::analysis {
@@ -118,9 +120,31 @@ TEST(Truths, TheComparisonNamesItsTruthOnlyWhenAnOptionIsOn) {
   EXPECT_NE(t.truthName.find("odd extension at the left end"), std::string::npos);
 
   m.Experiment.Damping = 0.2;
-  EXPECT_NE(RunComparison(m, o).truthName.find("quarter-wave modes"), std::string::npos);
+  const ComparisonResult damped = RunComparison(m, o);
+  EXPECT_NE(damped.truthName.find("quarter-wave modes"), std::string::npos);
   m.Experiment.LeftEnd = EndKind::Driven;
   EXPECT_NE(RunComparison(m, o).truthName.find("the left end is driven"), std::string::npos);
+
+  // The report says so where an option is on, and is today's, byte for
+  // byte, once every option is back at its default.
+  auto report = [](const ComparisonResult& r) {
+    StringSink json, series;
+    EXPECT_TRUE(WriteComparisonJson(r, nullptr, json));
+    EXPECT_TRUE(WriteLabSeriesCsv(r, series));
+    return ComparisonTableText(r, nullptr) + json.text() + series.text() + SchemeSentence(r, 2);
+  };
+  const std::string told = report(damped);
+  EXPECT_NE(told.find("Truth: The damped string's series"), std::string::npos);
+  EXPECT_NE(told.find("\"truth_name\": "), std::string::npos);
+  EXPECT_NE(told.find("\"energy_flows\": {\"driver_work\": "), std::string::npos);
+  EXPECT_NE(told.find("balance"), std::string::npos);
+  ResetExperiment(m);
+  ResetExperiment(taut);
+  const std::string plainText = report(plain);
+  EXPECT_EQ(report(RunComparison(m, o)), plainText);
+  EXPECT_EQ(report(RunComparison(taut, o)), plainText);
+  EXPECT_EQ(plainText.find("Truth:"), std::string::npos);
+  EXPECT_EQ(plainText.find("balance"), std::string::npos);
 }
 
 // A triangle at rest splits into two halves of height 1/2. The half that
