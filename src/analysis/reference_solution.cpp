@@ -186,10 +186,14 @@ class OptionString {
     aa[0] = aa[last_] = 0.0;
     const int32_t lo = static_cast<int32_t>(Lo()) - kGhost;
     const int32_t hi = static_cast<int32_t>(Hi()) - kGhost;
-    for (int32_t j = lo; j <= hi; ++j) {
-      double acc = ((f[j - 2] - f[j + 1]) + 27.0 * (f[j] - f[j - 1])) * inv24h;
-      if (physical) acc /= rho[j];
-      aa[j] = acc - b * vv[j];
+    if (physical) {
+      for (int32_t j = lo; j <= hi; ++j) {
+        aa[j] = ((f[j - 2] - f[j + 1]) + 27.0 * (f[j] - f[j - 1])) * inv24h / rho[j] - b * vv[j];
+      }
+    } else {
+      for (int32_t j = lo; j <= hi; ++j) {
+        aa[j] = ((f[j - 2] - f[j + 1]) + 27.0 * (f[j] - f[j - 1])) * inv24h - b * vv[j];
+      }
     }
   }
 
