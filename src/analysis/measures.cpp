@@ -77,7 +77,8 @@ void AddFlows(Energy& e, const Energy& before, const EnergyFlow& from, const Ene
 
 void SetBalanceDrift(Energy& e, double startTotal) {
   const double balance = e.total - startTotal - e.driverWork + e.out + e.damped;
-  const double base = startTotal > 0.0 ? startTotal : std::fabs(e.driverWork);
+  // Against all the energy the string was given: at the start and by the driver.
+  const double base = startTotal + std::fabs(e.driverWork);
   e.drift = base > 0.0 ? balance / base : 0.0;
 }
 

@@ -27,12 +27,11 @@ ErrorNorms ErrorAgainst(std::span<const double> y, std::span<const double> truth
 // (0 for a string that starts with no energy).
 //
 // With the experiment options the energy flows too, and the drift is the
-// balance (E(t) - E(0) - W(t) + out(t) + damped(t)) / E(0): W the work the
-// driver did on the left end, out what left through an open end, damped
-// what damping took, all since the start. For a string that starts at rest
-// the balance is divided by the driver's work instead (0 while there is
-// none). It is 0 for the continuous string, so it still tells the scheme's
-// error.
+// balance (E(t) - E(0) - W(t) + out(t) + damped(t)) / (E(0) + |W(t)|): W the
+// work the driver did on the left end, out what left through an open end,
+// damped what damping took, all since the start; the balance is told
+// against all the energy the string was given (0 while it was given none).
+// It is 0 for the continuous string, so it still tells the scheme's error.
 struct Energy {
   double kinetic = 0.0;
   double potential = 0.0;
