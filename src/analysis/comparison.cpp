@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "analysis/exact_solution.h"
+#include "analysis/modes.h"
 #include "analysis/reference_solution.h"
 #include "analysis/string_setup.h"
 #include "model/run_control.h"
@@ -46,6 +47,64 @@ const char* TruthNote(TruthKind kind) {
          "is the physical one, so its drift shows that difference too.";
 }
 
+TruthChoice ChooseTruth(const StringSetup& s) {
+  const ExperimentOptions& o = s.experiment;
+  if (IsUniform(s) && o.LeftEnd != EndKind::Driven) {
+    if (o.Damping == 0.0) return {TruthKind::Exact, TruthMethod::DAlembert};
+    if (o.LeftEnd != EndKind::Open && o.RightEnd != EndKind::Open) {
+      return {TruthKind::Exact, TruthMethod::DampedModes};
+    }
+  }
+  return {TruthKind::Reference, TruthMethod::ReferenceSolve};
+}
+
+namespace {
+
+std::string EndWords(const char* side, EndKind e) {
+  const std::string end = std::string(" at the ") + side + " end";
+  switch (e) {
+    case EndKind::Fixed:
+      return "the odd extension" + end + " (fixed: a wave comes back inverted)";
+    case EndKind::Free:
+      return "the even extension" + end + " (free: a wave comes back upright)";
+    case EndKind::Open:
+      return "no extension" + end + " (open: waves leave)";
+    case EndKind::Driven:
+      break;
+  }
+  return std::string("the driver") + end;
+}
+
+}  // namespace
+
+std::string TruthName(const StringSetup& s, const TruthChoice& choice, int32_t refinement) {
+  const ExperimentOptions& o = s.experiment;
+  if (choice.method == TruthMethod::DAlembert) {
+    return "d'Alembert's solution with " + EndWords("left", o.LeftEnd) + " and " +
+           EndWords("right", o.RightEnd) + ".";
+  }
+  if (choice.method == TruthMethod::DampedModes) {
+    const bool leftFree = o.LeftEnd == EndKind::Free;
+    const bool rightFree = o.RightEnd == EndKind::Free;
+    const char* modes = leftFree != rightFree ? "quarter-wave modes"
+                        : leftFree            ? "cosine modes"
+                                              : "sine modes";
+    return std::string("The damped string's series of ") + modes + " (" + EndKindName(o.LeftEnd) +
+           " left end, " + EndKindName(o.RightEnd) +
+           " right end): each mode decays as e^(-bt/2) and oscillates at sqrt(w^2 - b^2/4).";
+  }
+  std::string why;
+  if (!IsUniform(s)) {
+    why = "the density varies";
+  } else if (o.LeftEnd == EndKind::Driven) {
+    why = "the left end is driven";
+  } else {
+    why = "a damped string with an open end has no closed form";
+  }
+  return "A reference solve on a grid " + std::to_string(refinement) +
+         " times finer with the same ends, driver, damping, tension and equation (" + why + ").";
+}
+
 namespace {
 
 // The displacement beyond which a run counts as diverged. A string that
@@ -79,10 +138,12 @@ class SamplingView : public StringView {
         limit_(limit),
         probe_(probe),
         stride_(stride),
-        firstPeriod_(m.NPlotsPerPeriod) {}
+        firstPeriod_(m.NPlotsPerPeriod),
+        balance_(!ExperimentAtDefaults(m)) {}
 
   void ShowStoredSnapshot(int32_t /*k*/) override {
     ++snapshot_;
+    if (balance_ && !faulted_) Visit(m_.Work.YWork.At(0), m_.Work.VYWork.At(0));
     if (snapshot_ % stride_ == 0 || snapshot_ == firstPeriod_) {
       Take();
       held_.reset();
@@ -103,7 +164,9 @@ class SamplingView : public StringView {
 
   // The state after a tick: a fault that arose after the tick's last
   // snapshot stops the run as well.
-  void CheckTickEnd() { Check(m_.Y.At(0), m_.VY.At(0)); }
+  void CheckTickEnd() {
+    if (Check(m_.Y.At(0), m_.VY.At(0)) && balance_) Visit(m_.Y.At(0), m_.VY.At(0));
+  }
 
   bool Ended() const { return ended_; }
   bool Faulted() const { return faulted_; }
@@ -114,10 +177,31 @@ class SamplingView : public StringView {
     s.time = m_.Time;
     s.y.assign(m_.Y.At(0), m_.Y.At(0) + n + 2);
     s.vy.assign(m_.VY.At(0), m_.VY.At(0) + n + 2);
+    if (balance_) {
+      flowTime_ = m_.Time;
+      flow_ = Flow(m_.Y.At(0), m_.VY.At(0));
+    }
     Finish(s);
   }
 
  private:
+  EnergyFlow Flow(const double* y, const double* vy) const {
+    const auto cells = static_cast<std::size_t>(m_.NGridCells) + 2;
+    return EnergyFlowOf({y, cells}, {vy, cells}, setup_.rho, setup_.tension, m_.Experiment);
+  }
+
+  // The energy's flows from the last state seen to this one: every
+  // snapshot and every tick's end is seen, so the sums are trapezoids over
+  // a tick or less (a few steps).
+  void Visit(const double* y, const double* vy) {
+    if (m_.Time == flowTime_) return;
+    const EnergyFlow now = Flow(y, vy);
+    const Energy before = sums_;
+    AddFlows(sums_, before, flow_, now, m_.Time - flowTime_);
+    flow_ = now;
+    flowTime_ = m_.Time;
+  }
+
   // True when the state is sound; otherwise the run stops.
   bool Check(const double* y, const double* vy) {
     const int32_t n = m_.NGridCells;
@@ -155,6 +239,7 @@ class SamplingView : public StringView {
     s.snapshot = snapshot_;
     s.y.assign(y, y + n + 2);
     s.vy.assign(vy, vy + n + 2);
+    s.energy = sums_;
     Finish(s);
   }
 
@@ -167,6 +252,7 @@ class SamplingView : public StringView {
     held_->snapshot = snapshot_;
     held_->y.assign(m_.Work.YWork.At(0), m_.Work.YWork.At(0) + n + 2);
     held_->vy.assign(m_.Work.VYWork.At(0), m_.Work.VYWork.At(0) + n + 2);
+    held_->energy = sums_;
   }
 
   void Finish(Sample& s) {
@@ -175,9 +261,22 @@ class SamplingView : public StringView {
   }
 
   void Measure(Sample& s) {
-    s.energy = EnergyOf(s.y, s.vy, setup_.rho, setup_.tension);
-    const double start = run_.samples.empty() ? s.energy.total : run_.samples.front().energy.total;
-    SetDrift(s.energy, start);
+    if (balance_) {
+      const Energy flows = s.energy;
+      s.energy = EnergyOf(s.y, s.vy, setup_.rho, setup_.tension, setup_.experiment.LeftEnd,
+                          setup_.experiment.RightEnd);
+      s.energy.driverWork = flows.driverWork;
+      s.energy.out = flows.out;
+      s.energy.damped = flows.damped;
+      const double start =
+          run_.samples.empty() ? s.energy.total : run_.samples.front().energy.total;
+      SetBalanceDrift(s.energy, start);
+    } else {
+      s.energy = EnergyOf(s.y, s.vy, setup_.rho, setup_.tension);
+      const double start =
+          run_.samples.empty() ? s.energy.total : run_.samples.front().energy.total;
+      SetDrift(s.energy, start);
+    }
     const auto p = static_cast<std::size_t>(probe_);
     s.probeY = s.y[p];
     s.probeVY = s.vy[p];
@@ -194,6 +293,11 @@ class SamplingView : public StringView {
   std::optional<Sample> held_;
   bool ended_ = false;
   bool faulted_ = false;
+  bool balance_;
+  // The flows of the last state seen, at flowTime_, and their sums since the start.
+  EnergyFlow flow_;
+  double flowTime_ = 0.0;
+  Energy sums_;
 };
 
 int32_t ProbeCellFor(const StringModel& m, int32_t asked) {
@@ -218,8 +322,18 @@ std::string Refusal(const StringModel& m, const ComparisonOptions& o, double end
   return {};
 }
 
-void FillTruthSample(Sample& s, const StringSetup& setup, int32_t probe, double startEnergy) {
-  s.energy = EnergyOf(s.y, s.vy, setup.rho, setup.tension);
+// The truth's energy, its moving end points counted as a run's are. Its
+// drift is the change of that energy: it falls by what leaves through an
+// open end and what damping takes.
+Energy TruthEnergy(const Sample& s, const StringSetup& setup, bool withEnds) {
+  if (!withEnds) return EnergyOf(s.y, s.vy, setup.rho, setup.tension);
+  return EnergyOf(s.y, s.vy, setup.rho, setup.tension, setup.experiment.LeftEnd,
+                  setup.experiment.RightEnd);
+}
+
+void FillTruthSample(Sample& s, const StringSetup& setup, int32_t probe, double startEnergy,
+                     bool withEnds) {
+  s.energy = TruthEnergy(s, setup, withEnds);
   SetDrift(s.energy, startEnergy);
   s.probeY = s.y[static_cast<std::size_t>(probe)];
   s.probeVY = s.vy[static_cast<std::size_t>(probe)];
@@ -253,6 +367,7 @@ SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFact
   StringModel m = model;
   m.NDifferenceScheme = scheme;
   m.Time = 0.0;
+  m.PulseStart = 0.0;
   m.TPlotNext = m.DtPlot;
   m.TEnd = endTime;
   m.NStoredStatesMax = 2;
@@ -307,10 +422,14 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
   r.snapshotStride = SnapshotStride(n, model.DtPlot, end);
   r.probeCell = ProbeCellFor(model, options.probeCell);
   r.scale = LargestDisplacement(setup);
-  r.truthKind = IsUniform(setup) ? TruthKind::Exact : TruthKind::Reference;
+  const TruthChoice choice = ChooseTruth(setup);
+  r.truthKind = choice.kind;
+  r.truthMethod = choice.method;
   r.referenceRefinement = options.referenceRefinement > 0
                               ? std::min(options.referenceRefinement, kLargestRefinement)
                               : ReferenceRefinement(n);
+  r.energyBalance = !ExperimentAtDefaults(model);
+  if (r.energyBalance) r.truthName = TruthName(setup, choice, r.referenceRefinement);
 
   // The costliest schemes first (5 takes a square root per cell, 3 and 4
   // smooth), so that two threads finish together; scheme 1 usually stops early.
@@ -397,8 +516,7 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
       r.truth.push_back(std::move(s));
     }
   };
-  if (r.truthKind == TruthKind::Exact) {
-    const ExactSolution exact(setup);
+  auto evaluateAll = [&](const auto& exact) {
     for (double t : all) {
       if (stop.stop_requested()) break;
       Sample s;
@@ -408,6 +526,15 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
       exact.Evaluate(t, s.y, s.vy);
       take(std::move(s));
     }
+  };
+  const bool endsFixed =
+      setup.experiment.LeftEnd == EndKind::Fixed && setup.experiment.RightEnd == EndKind::Fixed;
+  if (r.truthMethod == TruthMethod::DAlembert && endsFixed) {
+    evaluateAll(ExactSolution(setup));
+  } else if (r.truthMethod == TruthMethod::DAlembert) {
+    evaluateAll(DAlembertSolution(setup));
+  } else if (r.truthMethod == TruthMethod::DampedModes) {
+    if (!all.empty()) evaluateAll(DampedModeSolution(setup, all.back()));
   } else if (!all.empty()) {
     SolveReference(
         setup, r.referenceRefinement, all,
@@ -427,9 +554,9 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
       r.truth[k].snapshot = longest->samples[k].snapshot;
   }
   const double truthStart =
-      r.truth.empty() ? 0.0 : EnergyOf(r.truth[0].y, r.truth[0].vy, setup.rho, setup.tension).total;
-  for (Sample& s : r.truth) FillTruthSample(s, setup, r.probeCell, truthStart);
-  for (Sample& s : atStops) FillTruthSample(s, setup, r.probeCell, truthStart);
+      r.truth.empty() ? 0.0 : TruthEnergy(r.truth[0], setup, r.energyBalance).total;
+  for (Sample& s : r.truth) FillTruthSample(s, setup, r.probeCell, truthStart, r.energyBalance);
+  for (Sample& s : atStops) FillTruthSample(s, setup, r.probeCell, truthStart, r.energyBalance);
 
   // Errors against the truth, sample by sample; not a number where the
   // truth is missing.

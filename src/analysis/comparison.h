@@ -16,6 +16,7 @@
 
 #include "analysis/measures.h"
 #include "analysis/progress.h"
+#include "analysis/string_setup.h"
 #include "model/string_model.h"
 #include "model/time_stepping.h"
 
@@ -111,6 +112,28 @@ struct SchemeRun {
 
 enum class TruthKind { Exact, Reference };
 
+// How the truth is worked out.
+//   DAlembert       a uniform string without damping or driver: d'Alembert's
+//                   formula with the odd extension at a fixed end, the even one
+//                   at a free end and none at an open end.
+//   DampedModes     a uniform damped string with fixed or free ends: the
+//                   series of its modes (DampedModeSolution).
+//   ReferenceSolve  anything else: the same ends, driver, damping, tension and
+//                   equation on a much finer grid (SolveReference).
+enum class TruthMethod { DAlembert, DampedModes, ReferenceSolve };
+
+struct TruthChoice {
+  TruthKind kind = TruthKind::Exact;
+  TruthMethod method = TruthMethod::DAlembert;
+};
+
+TruthChoice ChooseTruth(const StringSetup& s);
+
+// The truth in words, for a comparison whose model has options away from
+// their defaults ("d'Alembert's solution with the even extension at the free
+// right end"); `refinement` is the reference's.
+std::string TruthName(const StringSetup& s, const TruthChoice& choice, int32_t refinement);
+
 struct ComparisonResult {
   std::string refused;  // why nothing ran; empty when it ran
   bool cancelled = false;
@@ -124,7 +147,14 @@ struct ComparisonResult {
   int32_t probeCell = 0;
   double scale = 0.0;  // the largest |Y| at the start
   TruthKind truthKind = TruthKind::Exact;
+  TruthMethod truthMethod = TruthMethod::DAlembert;
+  // Which truth it is, in words: only when the model has an option away
+  // from its default (empty otherwise, and nothing shows it).
+  std::string truthName;
   int32_t referenceRefinement = 0;
+  // Whether the energy drifts are balances that count the driver's work,
+  // what left through an open end and what damping took (see Energy).
+  bool energyBalance = false;
   // The exact or reference state at the times of the longest run.
   std::vector<Sample> truth;
   std::array<SchemeRun, 5> runs;  // runs[s - 1] is scheme s

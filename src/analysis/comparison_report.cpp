@@ -175,13 +175,18 @@ std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
   // judged against the reference's drift at that time, which is told beside.
   const std::size_t last = run.samples.size() - 1;
   const double drift = run.samples[last].energy.drift;
-  const bool againstReference = r.truthKind == TruthKind::Reference && last < r.truth.size();
+  // With the experiment options a scheme's drift is its energy balance,
+  // which the truth's change of energy does not judge.
+  const bool againstReference =
+      r.truthKind == TruthKind::Reference && !r.energyBalance && last < r.truth.size();
   const double truthDrift = againstReference ? r.truth[last].energy.drift : 0.0;
   const double loss = drift - truthDrift;
   auto change = [](double d) {
     return std::string(d < 0.0 ? "fell " : "rose ") + FormatNumber(std::fabs(d) * 100.0, "0.0##") +
            " %";
   };
+  // With the experiment options the drift told is the energy's balance.
+  const std::string energy = r.energyBalance ? "the energy balance " : "the energy ";
   const std::string at = FormatNumber(run.samples[last].time, "0.0###");
   const std::string speed = FormatNumber(quarter.phaseSpeed, "0.00");
   const std::string reference =
@@ -189,16 +194,17 @@ std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
   if (quarter.spectralRadius < 1.0 - 1e-9 || loss < -1e-3) {
     return name + " is dissipative: a wave four cells long keeps " +
            FormatNumber(quarter.spectralRadius, "0.000") +
-           " of its amplitude per step and travels at " + speed +
-           " of the true speed; the energy " + change(drift) + " by t = " + at + reference + ".";
+           " of its amplitude per step and travels at " + speed + " of the true speed; " + energy +
+           change(drift) + " by t = " + at + reference + ".";
   }
   // Against the exact solution the energy is kept to within the drift
   // given; against the reference it changes as the reference's does.
-  const std::string kept =
-      againstReference
-          ? " as the reference does (the energy " + change(drift) + " by t = " + at + reference +
-                ")"
-          : " (" + FormatNumber(std::fabs(drift) * 100.0, "0.0##") + " % by t = " + at + ")";
+  const std::string kept = againstReference
+                               ? " as the reference does (the energy " + change(drift) +
+                                     " by t = " + at + reference + ")"
+                               : std::string(r.energyBalance ? " (its balance " : " (") +
+                                     FormatNumber(std::fabs(drift) * 100.0, "0.0##") +
+                                     " % by t = " + at + ")";
   return name + " is dispersive: it keeps the energy" + kept +
          " but a wave four cells long travels at " + speed +
          " of the true speed, so a sharp pluck trails ripples.";
@@ -218,6 +224,12 @@ std::string ComparisonTableText(const ComparisonResult& r, const ConvergenceResu
                     TruthLabel(r.truthKind) +
                     " solution, relative to the largest starting displacement " +
                     ShortNumber(r.scale) + "\n";
+  if (!r.truthName.empty()) out += "Truth: " + r.truthName + "\n";
+  if (r.energyBalance) {
+    out +=
+        "Energy drift: the balance E(t) - E(0) - driver's work + what left through open ends + "
+        "what damping took, relative to E(0)\n";
+  }
   if (r.snapshotStride > 1) {
     out += "Recorded every " + IntText(r.snapshotStride) +
            " snapshots (and at the end of the first period and of the run)\n";
@@ -288,6 +300,8 @@ bool WriteComparisonJson(const ComparisonResult& r, const ConvergenceResult* con
   j += "  \"period\": " + JsonNumber(r.period) + ",\n";
   j += "  \"scale\": " + JsonNumber(r.scale) + ",\n";
   j += "  \"truth\": " + JsonString(TruthLabel(r.truthKind)) + ",\n";
+  if (!r.truthName.empty()) j += "  \"truth_name\": " + JsonString(r.truthName) + ",\n";
+  if (r.energyBalance) j += "  \"energy_drift_kind\": \"balance\",\n";
   if (r.snapshotStride > 1) j += "  \"snapshot_stride\": " + IntText(r.snapshotStride) + ",\n";
   if (convergence != nullptr) {
     j += "  \"order_grids\": [";
@@ -316,6 +330,11 @@ bool WriteComparisonJson(const ComparisonResult& r, const ConvergenceResult* con
          ", \"max\": " + JsonNumber(last.error.max) + ", \"rms\": " + JsonNumber(last.error.rms) +
          "},\n";
     j += "     \"energy_drift\": " + JsonNumber(last.energy.drift);
+    if (r.energyBalance) {
+      j += ",\n     \"energy_flows\": {\"driver_work\": " + JsonNumber(last.energy.driverWork) +
+           ", \"out\": " + JsonNumber(last.energy.out) +
+           ", \"damped\": " + JsonNumber(last.energy.damped) + "}";
+    }
     if (convergence != nullptr) {
       const auto& c = convergence->schemes[static_cast<std::size_t>(run.scheme - 1)];
       const auto list = [](const std::vector<double>& values) {

@@ -75,7 +75,7 @@ ConvergenceResult RunConvergence(const StringModel& model, const ConvergenceOpti
   r.grids = ChooseConvergenceGrids(model.NGridCells);
   const StringSetup setup = SetupOf(model);
   const double scale = LargestDisplacement(setup);
-  r.truthKind = IsUniform(setup) ? TruthKind::Exact : TruthKind::Reference;
+  r.truthKind = ChooseTruth(setup).kind;
 
   // Progress by work: a comparison costs about N^2.
   double total = 0.0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/string_setup.h"
+#include "model/experiment.h"
 
 namespace tonvale::analysis {
 
@@ -54,6 +55,50 @@ class ExactSolution {
     double integral;   // integral of g from cell 0 to cell k, in cells
   };
   std::vector<PieceData> pieces_;
+};
+
+}  // namespace tonvale::analysis
+
+namespace tonvale::analysis {
+
+// d'Alembert's formula for a uniform string whose ends each are fixed, free
+// or open, from displacement f and velocity g of cells 0..N+1 joined by
+// straight lines between the cell centres:
+//   fixed  the odd extension about the end point (the wave comes back inverted),
+//   free   the even extension (it comes back upright),
+//   open   none: beyond the end point the string goes on at rest, so a wave
+//          that reaches the end leaves.
+// Two closed ends make the extension periodic (2(N+1) cells when both are of
+// one kind, 4(N+1) when one is fixed and the other free); an open end makes
+// it end, with the string at rest beyond.
+class DAlembertSolution {
+ public:
+  DAlembertSolution(int32_t nGridCells, double waveSpeed, const std::vector<double>& f,
+                    const std::vector<double>& g, EndKind left, EndKind right);
+  // The set-up's profiles, ends and wave speed (that of cell 1).
+  explicit DAlembertSolution(const StringSetup& s);
+
+  int32_t NGridCells() const { return n_; }
+
+  // Displacement and velocity at the centres of cells 0..N+1 at time t.
+  void Evaluate(double t, std::span<double> y, std::span<double> vy) const;
+
+ private:
+  // f, g, the slope of f and the integral of g at position p of the
+  // extension (in cells from the left end point).
+  struct Point {
+    double f, g, slope, integral;
+  };
+  Point At(double p) const;
+
+  int32_t n_ = 0;
+  double c_ = 0.0;
+  EndKind left_ = EndKind::Fixed, right_ = EndKind::Fixed;
+  bool periodic_ = false;
+  double period_ = 0.0;                   // of a periodic extension, in cells
+  double perPeriod_ = 0.0;                // the integral of g over one period
+  int32_t lo_ = 0;                        // the extension's first node
+  std::vector<double> f_, g_, integral_;  // nodes lo_.. (integral from node lo_)
 };
 
 }  // namespace tonvale::analysis

@@ -39,6 +39,49 @@ Energy EnergyOf(std::span<const double> y, std::span<const double> vy, std::span
   return e;
 }
 
+Energy EnergyOf(std::span<const double> y, std::span<const double> vy, std::span<const double> rho,
+                double tension, EndKind left, EndKind right) {
+  Energy e = EnergyOf(y, vy, rho, tension);
+  const std::size_t far = y.size() - 1;
+  const double h = 1.0 / static_cast<double>(far);
+  if (left == EndKind::Free) e.kinetic += 0.25 * rho[0] * vy[0] * vy[0] * h;
+  if (right == EndKind::Free) e.kinetic += 0.25 * rho[far] * vy[far] * vy[far] * h;
+  e.total = e.kinetic + e.potential;
+  return e;
+}
+
+EnergyFlow EnergyFlowOf(std::span<const double> y, std::span<const double> vy,
+                        std::span<const double> rho, double tension, const ExperimentOptions& o) {
+  EnergyFlow f;
+  const std::size_t far = y.size() - 1;
+  const double h = 1.0 / static_cast<double>(far);
+  // The tension's pull across the first and the last face.
+  const double leftPull = tension * (y[1] - y[0]) / h;
+  const double rightPull = tension * (y[far] - y[far - 1]) / h;
+  if (o.LeftEnd == EndKind::Driven) f.driver = -leftPull * vy[0];
+  if (o.LeftEnd == EndKind::Open) f.out += leftPull * vy[0];
+  if (o.RightEnd == EndKind::Open) f.out -= rightPull * vy[far];
+  if (o.Damping != 0.0) {
+    const Energy e = EnergyOf(y, vy, rho, tension, o.LeftEnd, o.RightEnd);
+    f.damping = 2.0 * o.Damping * e.kinetic;
+  }
+  return f;
+}
+
+void AddFlows(Energy& e, const Energy& before, const EnergyFlow& from, const EnergyFlow& to,
+              double dt) {
+  e.driverWork = before.driverWork + 0.5 * (from.driver + to.driver) * dt;
+  e.out = before.out + 0.5 * (from.out + to.out) * dt;
+  e.damped = before.damped + 0.5 * (from.damping + to.damping) * dt;
+}
+
+void SetBalanceDrift(Energy& e, double startTotal) {
+  const double balance = e.total - startTotal - e.driverWork + e.out + e.damped;
+  // Against all the energy the string was given: at the start and by the driver.
+  const double base = startTotal + std::fabs(e.driverWork);
+  e.drift = base > 0.0 ? balance / base : 0.0;
+}
+
 void SetDrift(Energy& e, double startTotal) {
   e.drift = startTotal > 0.0 ? e.total / startTotal - 1.0 : 0.0;
 }

@@ -1,6 +1,7 @@
 #include "analysis/string_setup.h"
 
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace tonvale::analysis {
@@ -27,7 +28,36 @@ StringSetup SetupOf(const StringModel& m) {
   s.waveSpeedSq[0] = s.waveSpeedSq[1];
   s.rho[cells - 1] = s.rho[cells - 2];
   s.waveSpeedSq[cells - 1] = s.waveSpeedSq[cells - 2];
+  s.experiment = m.Experiment;
+  // An end point that moves starts where the run starts it.
+  const EndKind left = m.Experiment.LeftEnd;
+  if (left == EndKind::Free || left == EndKind::Open) {
+    s.y[0] = m.Y[0];
+    s.vy[0] = m.VY[0];
+  } else if (left == EndKind::Driven) {
+    s.y[0] = DriverAt(m.Experiment, 0.0);
+    s.vy[0] = DriverAt(m.Experiment, 0.0, 1);
+  }
+  const EndKind right = m.Experiment.RightEnd;
+  if (right == EndKind::Free || right == EndKind::Open) {
+    s.y[cells - 1] = m.Y[n + 1];
+    s.vy[cells - 1] = m.VY[n + 1];
+  }
   return s;
+}
+
+double DriverAt(const ExperimentOptions& o, double t, int32_t k) {
+  if (o.LeftEnd != EndKind::Driven) return 0.0;
+  const double quarterTurn = 0.5 * std::numbers::pi * k;
+  if (o.Drive == DriveKind::Oscillator) {
+    const double w = 2.0 * std::numbers::pi * o.DriveFrequency;
+    return o.DriveAmplitude * std::pow(w, k) * std::sin(w * t + quarterTurn);
+  }
+  // A sin^2(pi t / W) = A/2 (1 - cos(2 pi t / W)) while the pulse lasts.
+  if (!(t > 0.0) || t >= o.PulseWidth) return 0.0;
+  const double w = 2.0 * std::numbers::pi / o.PulseWidth;
+  const double wave = std::pow(w, k) * std::cos(w * t + quarterTurn);
+  return 0.5 * o.DriveAmplitude * (k == 0 ? 1.0 - wave : -wave);
 }
 
 bool IsUniform(const StringSetup& s) {

@@ -6,19 +6,29 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/experiment.h"
 #include "model/string_model.h"
 
 namespace tonvale::analysis {
 
 // Profiles of cells 0..N+1 (element i is cell i). The fixed ends hold no
-// displacement and no velocity, whatever the model's end cells say.
+// displacement and no velocity, whatever the model's end cells say; a free
+// or open end point starts where the model's end cell is, a driven one where
+// the driver puts it at time 0. `experiment` is the model's options (the
+// tension is `tension`).
 struct StringSetup {
   int32_t nGridCells = 0;
   double tension = 1.0;
   std::vector<double> y, vy, rho, waveSpeedSq;
+  ExperimentOptions experiment;
 };
 
 StringSetup SetupOf(const StringModel& m);
+
+// The driver's displacement of a driven left end at time t of a run that
+// starts at 0 (its first pulse sent then), or its k-th time derivative
+// (k = 0..4); 0 when the left end is not driven.
+double DriverAt(const ExperimentOptions& o, double t, int32_t k = 0);
 
 // Every density of cells 1..N equal, and so every squared wave speed: the
 // string for which the exact solution holds.

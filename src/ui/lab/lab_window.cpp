@@ -509,6 +509,14 @@ void LabWindow::FillExplanation() {
                   .arg(result_->snapshotStride);
     }
     text += QStringLiteral("\n") + QString::fromLatin1(analysis::TruthNote(result_->truthKind));
+    // With the experiment options: which truth it is, and what the energy counts.
+    if (!result_->truthName.empty()) text += QStringLiteral("\nTruth: ") + Text(result_->truthName);
+    if (result_->energyBalance) {
+      text += QStringLiteral(
+          "\nThe energy drift of a scheme is its balance: the energy's change less the driver's "
+          "work, plus what left through an open end and what damping took, relative to the "
+          "energy at the start. The truth's drift is the change of its own energy.");
+    }
   }
   explanation->setText(text);
 }
