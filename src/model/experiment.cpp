@@ -152,7 +152,10 @@ void SetTension(StringModel& m, double tension) {
     m.WaveSpeedSq[i] = m.Tension0 / m.Rho[i];
     m.WaveSpeed[i] = std::sqrt(m.WaveSpeedSq[i]);
   }
-  m.WaveSpeed0Sq = m.Tension0 / m.RhoSelected;
+  // The wave speed of the density a rebuild gives every cell (1), as the
+  // rebuild forms it: not of the editor's density at the moment, so that a
+  // tension set and put back leaves it (and the setup file) as it was.
+  m.WaveSpeed0Sq = m.Tension0 / 1.0;
   m.WaveSpeed0 = std::sqrt(m.WaveSpeed0Sq);
 }
 

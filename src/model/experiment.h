@@ -92,7 +92,7 @@ bool NeedsExperimentStep(const ExperimentOptions& o);
 std::string DescribeExperiment(const StringModel& m);
 
 // Sets the tension and with it the squared wave speed T/rho and the wave
-// speed of every cell 0..N+1, and the wave speed of the editor's density.
+// speed of every cell 0..N+1, and the wave speed a rebuild starts from.
 // The run's timing (Periods to Run) keeps counting units of time.
 void SetTension(StringModel& m, double tension);
 

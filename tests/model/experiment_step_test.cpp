@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/run_control.h"
+#include "model/shape_editor.h"
 #include "model/time_stepping.h"
 #include "support/run_view.h"
 
@@ -289,6 +290,11 @@ TEST(ExperimentStep, OptionsPutBackGiveTheDesignedBits) {
     plain.NGridCells = 301;
     plain.NDifferenceScheme = scheme;
     LoadModel(plain);
+    // A denser cell selected: the editor's density is no longer that of the
+    // rebuild, which the tension's round trip must not mix up.
+    RunView selectView(plain);
+    ASSERT_TRUE(SelectCell(plain, selectView, 120, 0.004, 4.0, 0.0));
+    RecomputeRunTiming(plain);
     StringModel changed = plain;
     changed.Experiment.LeftEnd = EndKind::Driven;
     changed.Experiment.RightEnd = EndKind::Open;
@@ -312,6 +318,8 @@ TEST(ExperimentStep, OptionsPutBackGiveTheDesignedBits) {
     EXPECT_EQ(0, std::memcmp(plain.VY.At(0), changed.VY.At(0), sizeof(double) * (301 + 2)))
         << "scheme " << scheme;
     EXPECT_EQ(plain.Period, changed.Period);
+    EXPECT_EQ(plain.WaveSpeed0, changed.WaveSpeed0);
+    EXPECT_EQ(plain.WaveSpeed0Sq, changed.WaveSpeed0Sq);
   }
 }
 
