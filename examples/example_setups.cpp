@@ -9,6 +9,7 @@
 #include "cli/no_screen.h"
 #include "files/elements.h"
 #include "files/setup_file.h"
+#include "model/experiment.h"
 #include "model/run_parameters.h"
 #include "model/shape_editor.h"
 #include "model/string_model.h"
@@ -64,6 +65,15 @@ struct Bench {
   }
 
   // Selects the cell again with the values its profiles have now.
+
+  // Sets the experiment options as the Experiment panel does.
+  void Experiment(const ExperimentOptions& o) {
+    if (!screenless.form.SetExperiment(o)) throw std::runtime_error("options refused");
+  }
+
+  void Tension(double t) {
+    if (!screenless.form.SetStringTension(t)) throw std::runtime_error("tension refused");
+  }
 
   void Run(const char* scheme, const char* periods, const char* plotsPerPeriod) {
     TakeSchemeNumber(m, scheme);
@@ -161,6 +171,72 @@ std::string SevenMasses() {
   return b.Text();
 }
 
+std::string FreeEndReflection() {
+  Bench b(501);
+  // A pulse running to a free right end: it comes back upright.
+  ExperimentOptions o;
+  o.RightEnd = EndKind::Free;
+  b.Experiment(o);
+  RightRunningPulse(b, 250, 300, 350, 0.01);
+  b.Run("2", "1.2", "50");
+  return b.Text();
+}
+
+std::string DrivenStandingWave() {
+  Bench b(201);
+  // A flat string driven at its left end at 1.5 cycles per unit of time,
+  // the frequency of its third mode (3 c / 2L): with a little damping the
+  // waves sent and reflected build a steady standing wave about twenty
+  // times the drive's height.
+  ExperimentOptions o;
+  o.LeftEnd = EndKind::Driven;
+  o.Drive = DriveKind::Oscillator;
+  o.DriveAmplitude = 0.0005;
+  o.DriveFrequency = 1.5;
+  o.Damping = 0.1;
+  b.Experiment(o);
+  b.Select(b.middle, 0.0, 1.0, 0.0);
+  b.Run("2", "60", "10");
+  return b.Text();
+}
+
+std::string DampedPluck() {
+  Bench b(501);
+  // The start-up pluck with damping 0.5: every mode dies away as e^(-t/4).
+  ExperimentOptions o;
+  o.Damping = 0.5;
+  b.Experiment(o);
+  b.Select(b.middle, 0.01, 1.0, 0.0);
+  b.Run("2", "10", "20");
+  return b.Text();
+}
+
+std::string OpenEnds() {
+  Bench b(501);
+  // A bump in the middle of a string whose ends let waves leave: it splits
+  // into two halves that run out and never come back.
+  ExperimentOptions o;
+  o.LeftEnd = EndKind::Open;
+  o.RightEnd = EndKind::Open;
+  b.Experiment(o);
+  b.Select(200, 0.0, 1.0, 0.0);
+  b.Select(b.middle, 0.01, 1.0, 0.0);
+  b.Select(302, 0.0, 1.0, 0.0);
+  b.Run("2", "1", "50");
+  return b.Text();
+}
+
+std::string TensionFour() {
+  Bench b(501);
+  // The travelling pulse on a string four times as tight: it runs twice as
+  // fast, c = sqrt(T / rho) = 2, and crosses the string in half a unit of
+  // time.
+  b.Tension(4.0);
+  RightRunningPulse(b, 100, 150, 200, 0.01);
+  b.Run("4", "2", "40");
+  return b.Text();
+}
+
 }  // namespace
 
 std::vector<ExampleSetup> BuildExampleSetups() {
@@ -170,6 +246,11 @@ std::vector<ExampleSetup> BuildExampleSetups() {
       {"travelling-pulse.txt", "Travelling pulse", TravellingPulse()},
       {"standing-wave-mode-3.txt", "Standing wave, mode 3", StandingWaveMode3()},
       {"seven-masses.txt", "String of 7 masses", SevenMasses()},
+      {"free-end-reflection.txt", "Pulse reflecting from a free end", FreeEndReflection()},
+      {"driven-standing-wave.txt", "Standing wave driven at resonance", DrivenStandingWave()},
+      {"damped-pluck.txt", "Damped pluck", DampedPluck()},
+      {"open-ends.txt", "\"Infinite\" string: open ends", OpenEnds()},
+      {"tension-4.txt", "String at tension 4", TensionFour()},
   };
 }
 

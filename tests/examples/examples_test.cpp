@@ -36,7 +36,7 @@ struct ReadBack {
 
 TEST(Examples, EveryFileIsWhatTheProgramWritesAndReadsBack) {
   const auto examples = examples::BuildExampleSetups();
-  ASSERT_EQ(examples.size(), 5u);
+  ASSERT_EQ(examples.size(), 10u);
   for (const examples::ExampleSetup& e : examples) {
     SCOPED_TRACE(e.file);
     EXPECT_FALSE(e.title.empty());
@@ -62,9 +62,16 @@ TEST(Examples, ReadBackGivesTheStringDescribed) {
     double density;
   };
   const Case cases[] = {
-      {"density-step.txt", 501, 4, 251, 4.0},   {"heavy-bead.txt", 501, 4, 296, 100.0},
-      {"travelling-pulse.txt", 501, 4, 0, 0.0}, {"standing-wave-mode-3.txt", 501, 4, 0, 0.0},
+      {"density-step.txt", 501, 4, 251, 4.0},
+      {"heavy-bead.txt", 501, 4, 296, 100.0},
+      {"travelling-pulse.txt", 501, 4, 0, 0.0},
+      {"standing-wave-mode-3.txt", 501, 4, 0, 0.0},
       {"seven-masses.txt", 7, 2, 0, 0.0},
+      {"free-end-reflection.txt", 501, 2, 0, 0.0},
+      {"driven-standing-wave.txt", 201, 2, 0, 0.0},
+      {"damped-pluck.txt", 501, 2, 0, 0.0},
+      {"open-ends.txt", 501, 2, 0, 0.0},
+      {"tension-4.txt", 501, 4, 0, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -74,8 +81,9 @@ TEST(Examples, ReadBackGivesTheStringDescribed) {
     EXPECT_DOUBLE_EQ(b.m.Rho[1], 1.0);  // one period stays the default's
     // The start-up pluck of the middle cell does not come back.
     const int32_t middle = (c.cells + 1) / 2;
-    if (std::string(c.file) != "seven-masses.txt" &&
-        std::string(c.file) != "standing-wave-mode-3.txt") {
+    const std::string name = c.file;
+    if (name != "seven-masses.txt" && name != "standing-wave-mode-3.txt" &&
+        name != "damped-pluck.txt" && name != "open-ends.txt") {
       EXPECT_EQ(b.m.Y[middle], 0.0);
     }
     if (c.denseCell > 0) {
@@ -93,10 +101,33 @@ TEST(Examples, ReadBackGivesTheStringDescribed) {
   }
 }
 
+// The examples of the experiment bring their options, and only theirs.
+TEST(Examples, ExperimentExamplesBringTheirOptions) {
+  ReadBack free("free-end-reflection.txt");
+  EXPECT_EQ(free.m.Experiment.RightEnd, EndKind::Free);
+  EXPECT_EQ(free.m.Experiment.LeftEnd, EndKind::Fixed);
+  ReadBack driven("driven-standing-wave.txt");
+  EXPECT_EQ(driven.m.Experiment.LeftEnd, EndKind::Driven);
+  EXPECT_EQ(driven.m.Experiment.DriveFrequency, 1.5);
+  EXPECT_EQ(driven.m.Experiment.Damping, 0.1);
+  ReadBack damped("damped-pluck.txt");
+  EXPECT_EQ(damped.m.Experiment.Damping, 0.5);
+  ReadBack open("open-ends.txt");
+  EXPECT_EQ(open.m.Experiment.LeftEnd, EndKind::Open);
+  EXPECT_EQ(open.m.Experiment.RightEnd, EndKind::Open);
+  ReadBack tight("tension-4.txt");
+  EXPECT_EQ(tight.m.Tension0, 4.0);
+  EXPECT_EQ(tight.m.WaveSpeed[1], 2.0);
+  EXPECT_TRUE(tight.m.Experiment == ExperimentOptions{});
+  ReadBack plain("travelling-pulse.txt");
+  EXPECT_TRUE(ExperimentAtDefaults(plain.m));
+}
+
 // The pulses keep the velocity Wave gave them: the read-back string runs
 // to the right, with v = -c dy/dx at every cell.
 TEST(Examples, PulsesRunToTheRightAfterReading) {
-  for (const char* file : {"travelling-pulse.txt", "density-step.txt", "heavy-bead.txt"}) {
+  for (const char* file : {"travelling-pulse.txt", "density-step.txt", "heavy-bead.txt",
+                           "free-end-reflection.txt", "tension-4.txt"}) {
     SCOPED_TRACE(file);
     ReadBack b(file);
     const StringModel& m = b.m;

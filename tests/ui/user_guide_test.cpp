@@ -258,7 +258,7 @@ TEST_F(UserGuideTest, WindowOpensTheGuideAndTheExamples) {
   ASSERT_NE(examples, nullptr);
   QStringList titles;
   for (const QAction* a : examples->actions()) titles << a->text();
-  EXPECT_EQ(titles.size(), 5);
+  EXPECT_EQ(titles.size(), 10);
   EXPECT_TRUE(titles.contains(QStringLiteral("String of 7 masses")));
   auto* seven = examples->findChild<QAction*>(QStringLiteral("actExample_seven-masses.txt"));
   ASSERT_NE(seven, nullptr);

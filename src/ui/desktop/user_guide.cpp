@@ -260,6 +260,13 @@ QList<ExampleEntry> ExampleEntries() {
       {QStringLiteral("Travelling pulse"), QStringLiteral("travelling-pulse.txt")},
       {QStringLiteral("Standing wave, mode 3"), QStringLiteral("standing-wave-mode-3.txt")},
       {QStringLiteral("String of 7 masses"), QStringLiteral("seven-masses.txt")},
+      {QStringLiteral("Pulse reflecting from a free end"),
+       QStringLiteral("free-end-reflection.txt")},
+      {QStringLiteral("Standing wave driven at resonance"),
+       QStringLiteral("driven-standing-wave.txt")},
+      {QStringLiteral("Damped pluck"), QStringLiteral("damped-pluck.txt")},
+      {QStringLiteral("\"Infinite\" string: open ends"), QStringLiteral("open-ends.txt")},
+      {QStringLiteral("String at tension 4"), QStringLiteral("tension-4.txt")},
   };
 }
 
