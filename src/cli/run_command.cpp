@@ -20,6 +20,7 @@
 #include "model/run_parameters.h"
 #include "model/snapshot_store.h"
 #include "model/time_stepping.h"
+#include "sound/sound.h"
 
 namespace tonvale::cli {
 namespace {
@@ -64,6 +65,50 @@ std::string CheckCells(const std::string& text) {
   return {};
 }
 
+std::string CheckProbe(const std::string& text) {
+  const std::optional<double> v = ReadNumber(text);
+  if (!v) return "--probe wants a number, not '" + text + "'";
+  const int32_t most = StringModel().NGridCellsLimit + 1;
+  if (!(*v >= 1.0 && *v <= most && *v == std::floor(*v))) {
+    return "--probe must name a cell, a whole number from 1 to N+1, not " + text;
+  }
+  return {};
+}
+
+std::string CheckWavSource(const std::string& text) {
+  if (sound::ParseSoundSource(text)) return {};
+  return "--wav-source must be probe or modes, not '" + text + "'";
+}
+
+std::string CheckPitch(const std::string& text) {
+  const std::optional<double> v = ReadNumber(text);
+  if (!v) return "--pitch wants a number, not '" + text + "'";
+  if (auto why = sound::CheckPitch(*v)) return "--pitch: " + *why + ", not " + text;
+  return {};
+}
+
+std::string CheckSeconds(const std::string& text) {
+  const std::optional<double> v = ReadNumber(text);
+  if (!v) return "--seconds wants a number, not '" + text + "'";
+  if (auto why = sound::CheckSeconds(*v)) return "--seconds: " + *why + ", not " + text;
+  return {};
+}
+
+// Makes the sound of the set-up `m` for --wav; a stop (SIGINT) ends it.
+sound::Sound MakeWavSound(const StringModel& m, const RunOptions& o) {
+  sound::SoundOptions options;
+  if (o.wavSource) options.source = *sound::ParseSoundSource(*o.wavSource);
+  if (o.pitch) options.pitch = *ReadNumber(*o.pitch);
+  if (o.seconds) options.seconds = *ReadNumber(*o.seconds);
+  std::stop_source stop;
+  return sound::MakeSound(
+      m, options,
+      [&stop](double) {
+        if (Interrupted()) stop.request_stop();
+      },
+      stop.get_token());
+}
+
 }  // namespace
 
 std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args,
@@ -77,6 +122,11 @@ std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args
       {"--plot-file", &o.plotFile, nullptr},
       {"--csv", &o.csv, nullptr},
       {"--setup-out", &o.setupOut, nullptr},
+      {"--probe", &o.probe, CheckProbe},
+      {"--wav", &o.wav, nullptr},
+      {"--wav-source", &o.wavSource, CheckWavSource},
+      {"--pitch", &o.pitch, CheckPitch},
+      {"--seconds", &o.seconds, CheckSeconds},
   };
   if (!ReadSubcommandArguments(args, {"run", &o.setup, &o.quiet, {}, values}, error)) {
     return std::nullopt;
@@ -85,12 +135,21 @@ std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args
     error = "--cells cannot be given with a setup file, which sets the grid itself";
     return std::nullopt;
   }
-  if (OutputsToStdout({&o.plotFile, &o.csv, &o.setupOut}) > 1) {
+  if (!o.wav && (o.wavSource || o.pitch || o.seconds)) {
+    error = std::string(o.wavSource ? "--wav-source"
+                        : o.pitch   ? "--pitch"
+                                    : "--seconds") +
+            " goes with --wav";
+    return std::nullopt;
+  }
+  if (OutputsToStdout({&o.plotFile, &o.csv, &o.setupOut, &o.wav}) > 1) {
     error = "only one output can go to standard output (-)";
     return std::nullopt;
   }
-  if (std::string why = SameFileOutputs(
-          {{"--plot-file", &o.plotFile}, {"--csv", &o.csv}, {"--setup-out", &o.setupOut}});
+  if (std::string why = SameFileOutputs({{"--plot-file", &o.plotFile},
+                                         {"--csv", &o.csv},
+                                         {"--setup-out", &o.setupOut},
+                                         {"--wav", &o.wav}});
       !why.empty()) {
     error = std::move(why);
     return std::nullopt;
@@ -128,6 +187,20 @@ int Run(const RunOptions& o, Streams& io) {
     return code;
   }
 
+  if (o.probe) {
+    const int32_t cell = static_cast<int32_t>(*ReadNumber(*o.probe));
+    if (cell > m.NGridCells + 1) {
+      io.err << "tonvale: --probe " << *o.probe
+             << " lies beyond the string, whose cells go from 1 to " << IntText(m.NGridCells + 1)
+             << "\n";
+      return kExitUsage;
+    }
+    m.ProbeCell = cell;
+  }
+  // The sound is made from the set-up as it is before the run.
+  std::optional<StringModel> soundSetUp;
+  if (o.wav) soundSetUp = m;
+
   Progress progress(io.err, io.errIsTerminal, o.quiet);
   const auto interrupted = [&] { return ReportInterrupted(io, io.errIsTerminal && !o.quiet); };
   window.Begin();
@@ -155,6 +228,21 @@ int Run(const RunOptions& o, Streams& io) {
   for (const Output& out : outputs) {
     if (!out.name) continue;
     if (const int code = WriteOutput(*out.name, out.write, io); code != kExitSuccess) return code;
+  }
+  if (o.wav) {
+    const sound::Sound s = MakeWavSound(*soundSetUp, o);
+    if (s.cancelled || Interrupted()) return interrupted();
+    if (!s.refusal.empty()) {
+      io.err << "tonvale: no sound: " << s.refusal << "\n";
+      return kExitRefusedSetup;
+    }
+    if (!s.note.empty()) message(s.note);
+    const std::string bytes = sound::WavOf(s);
+    if (const int code = WriteOutput(
+            *o.wav, [&bytes](TextSink& sink) { return sink.Write(bytes); }, io);
+        code != kExitSuccess) {
+      return code;
+    }
   }
   return kExitSuccess;
 }

@@ -19,6 +19,13 @@ struct RunOptions {
   std::optional<std::string> plotFile;  // "-" is standard output
   std::optional<std::string> csv;
   std::optional<std::string> setupOut;
+  // The probe cell (1..N+1), for the probe's record and sound.
+  std::optional<std::string> probe;
+  // The sound of the string: the WAV file, its source, pitch and length.
+  std::optional<std::string> wav;
+  std::optional<std::string> wavSource;
+  std::optional<std::string> pitch;
+  std::optional<std::string> seconds;
   bool quiet = false;
 };
 

@@ -21,11 +21,11 @@ namespace {
 // frequency (19.8 kHz at 44.1 kHz), and its kernel reaches this many zero
 // crossings of the sinc on either side.
 constexpr double kPassFraction = 0.9;
-constexpr int32_t kZeroCrossings = 10;
+constexpr int32_t kZeroCrossings = 16;
 // Points of the tabulated kernel per zero crossing (linearly interpolated).
 constexpr int32_t kTablePoints = 512;
-// The Kaiser window's shape: about 75 dB of stop band.
-constexpr double kKaiserBeta = 7.5;
+// The Kaiser window's shape: about 80 dB of stop band.
+constexpr double kKaiserBeta = 8.0;
 // The high pass that takes out an offset, in hertz.
 constexpr double kHighPassHz = 5.0;
 // A probe value this large counts as a blown-up run, before the sums of the

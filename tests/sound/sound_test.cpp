@@ -104,12 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
     Sound, ResamplerCases,
     testing::Values(ResampleCase{"thinned, 440 Hz", 10.02, 440.0, true, 1e-3},
                     ResampleCase{"thinned, 8.8 kHz", 10.02, 8800.0, true, 1e-3},
-                    // Within 0.1 dB at the top of the pass band.
-                    ResampleCase{"thinned, 16 kHz", 10.02, 16000.0, true, 1e-2},
+                    ResampleCase{"thinned, 16 kHz", 10.02, 16000.0, true, 1e-3},
                     ResampleCase{"thinned, 30 kHz above Nyquist", 10.02, 30000.0, false, 1e-3},
                     ResampleCase{"thinned a hundredfold, 95 kHz", 100.3, 95000.0, false, 1e-3},
                     ResampleCase{"filled in, 2.2 kHz", 0.419, 2200.0, true, 1e-3},
-                    ResampleCase{"filled in, 7 kHz", 0.419, 7000.0, true, 1e-2},
+                    ResampleCase{"filled in, 7 kHz", 0.419, 7000.0, true, 1e-3},
                     ResampleCase{"nearly even, 5 kHz", 1.617, 5000.0, true, 1e-3}),
     [](const testing::TestParamInfo<ResampleCase>& i) { return "Case" + std::to_string(i.index); });
 
