@@ -44,7 +44,7 @@ std::size_t SampleCount(double seconds) {
   return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
 }
 
-std::string Hz(double v) { return FormatNumber(v, "0.##"); }
+std::string Hz(double v) { return RealText(v); }
 
 // What a run for the sound is to the model: each snapshot is taken in slot 1
 // and freed again, so the store stays at two slots however long the run goes.

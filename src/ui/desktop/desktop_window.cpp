@@ -22,6 +22,7 @@
 #include "ui/desktop/quit_question.h"
 #include "ui/desktop/set_up_menu.h"
 #include "ui/desktop/settings_values.h"
+#include "ui/desktop/sound_menu.h"
 #include "ui/desktop/status_line.h"
 #include "ui/desktop/user_guide.h"
 #include "ui/desktop/zoom.h"
@@ -156,6 +157,10 @@ void DesktopWindow::CreateMenus() {
             &ExportCurrentProfilesCsv);
   addExport(file, "actExportSelected", tr("Export Se&lected Cells as CSV…"), QKeySequence(),
             &ExportSelectedCellsCsv);
+  // The string as sound: File > Save Sound as WAV…, Run > Listen.
+  auto* sound = new SoundMenus(
+      *form_, [this](const QString& text) { status_->showMessage(text, 8000); }, this);
+  sound->AddSaveTo(file);
   file->addSeparator();
   recentMenu_ = file->addMenu(tr("Open R&ecent"));
   recentMenu_->setObjectName(QStringLiteral("menuRecent"));
@@ -176,6 +181,7 @@ void DesktopWindow::CreateMenus() {
   AddButtonAction(run, "actRestart", tr("&Restart"), QKeySequence(tr("Ctrl+R")),
                   &frmTonvale::cmdRestart_Click);
   AddBackToSetUp(run, *form_);
+  sound->AddListenTo(run);
   CreateEditMenu(menuBar(), run, *form_);
   AskToSaveOnClose(*this, *form_);
   // The toggle names what it will do.
