@@ -6,9 +6,9 @@ set -euo pipefail
 
 # What building and running the program needs: `make run` installs only these.
 # Qt Charts' CMake package needs Qt OpenGL's.
-run_packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev)
+run_packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev)
 # What the tests, benchmarks, fuzzer, formatting check and package checks add.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb fonts-dejavu-core
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb fonts-dejavu-core python3 sox
                clang libclang-rt-14-dev clang-format clang-tidy
                desktop-file-utils appstream lintian)
 

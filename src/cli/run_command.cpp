@@ -20,6 +20,7 @@
 #include "model/run_parameters.h"
 #include "model/snapshot_store.h"
 #include "model/time_stepping.h"
+#include "sound/sound.h"
 
 namespace tonvale::cli {
 namespace {
@@ -75,6 +76,40 @@ std::string CheckProbe(const std::string& text) {
   return {};
 }
 
+std::string CheckWavSource(const std::string& text) {
+  if (sound::ParseSoundSource(text)) return {};
+  return "--wav-source must be probe or modes, not '" + text + "'";
+}
+
+std::string CheckPitch(const std::string& text) {
+  const std::optional<double> v = ReadNumber(text);
+  if (!v) return "--pitch wants a number, not '" + text + "'";
+  if (auto why = sound::CheckPitch(*v)) return "--pitch: " + *why + ", not " + text;
+  return {};
+}
+
+std::string CheckSeconds(const std::string& text) {
+  const std::optional<double> v = ReadNumber(text);
+  if (!v) return "--seconds wants a number, not '" + text + "'";
+  if (auto why = sound::CheckSeconds(*v)) return "--seconds: " + *why + ", not " + text;
+  return {};
+}
+
+// Makes the sound of the set-up `m` for --wav; a stop (SIGINT) ends it.
+sound::Sound MakeWavSound(const StringModel& m, const RunOptions& o) {
+  sound::SoundOptions options;
+  if (o.wavSource) options.source = *sound::ParseSoundSource(*o.wavSource);
+  if (o.pitch) options.pitch = *ReadNumber(*o.pitch);
+  if (o.seconds) options.seconds = *ReadNumber(*o.seconds);
+  std::stop_source stop;
+  return sound::MakeSound(
+      m, options,
+      [&stop](double) {
+        if (Interrupted()) stop.request_stop();
+      },
+      stop.get_token());
+}
+
 }  // namespace
 
 std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args,
@@ -90,6 +125,10 @@ std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args
       {"--setup-out", &o.setupOut, nullptr},
       {"--probe", &o.probe, CheckProbe},
       {"--probe-csv", &o.probeCsv, nullptr},
+      {"--wav", &o.wav, nullptr},
+      {"--wav-source", &o.wavSource, CheckWavSource},
+      {"--pitch", &o.pitch, CheckPitch},
+      {"--seconds", &o.seconds, CheckSeconds},
   };
   for (const ValueOption& v : ExperimentValueOptions(o.experiment)) values.push_back(v);
   if (!ReadSubcommandArguments(args, {"run", &o.setup, &o.quiet, {}, values}, error)) {
@@ -103,7 +142,14 @@ std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args
     error = "--cells cannot be given with a setup file, which sets the grid itself";
     return std::nullopt;
   }
-  if (OutputsToStdout({&o.plotFile, &o.csv, &o.setupOut, &o.probeCsv}) > 1) {
+  if (!o.wav && (o.wavSource || o.pitch || o.seconds)) {
+    error = std::string(o.wavSource ? "--wav-source"
+                        : o.pitch   ? "--pitch"
+                                    : "--seconds") +
+            " goes with --wav";
+    return std::nullopt;
+  }
+  if (OutputsToStdout({&o.plotFile, &o.csv, &o.setupOut, &o.probeCsv, &o.wav}) > 1) {
     error = "only one output can go to standard output (-)";
     return std::nullopt;
   }
@@ -111,6 +157,7 @@ std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args
                                          {"--csv", &o.csv},
                                          {"--setup-out", &o.setupOut},
                                          {"--probe-csv", &o.probeCsv}});
+                                         {"--wav", &o.wav}});
       !why.empty()) {
     error = std::move(why);
     return std::nullopt;
@@ -159,6 +206,10 @@ int Run(const RunOptions& o, Streams& io) {
       code != kExitSuccess) {
     return code;
   }
+
+  // The sound is made from the set-up as it is before the run.
+  std::optional<StringModel> soundSetUp;
+  if (o.wav) soundSetUp = m;
 
   Progress progress(io.err, io.errIsTerminal, o.quiet);
   const bool bar = io.errIsTerminal && !o.quiet;
@@ -212,6 +263,21 @@ int Run(const RunOptions& o, Streams& io) {
   for (const Output& out : outputs) {
     if (!out.name) continue;
     if (const int code = WriteOutput(*out.name, out.write, io); code != kExitSuccess) return code;
+  }
+  if (o.wav) {
+    const sound::Sound s = MakeWavSound(*soundSetUp, o);
+    if (s.cancelled || Interrupted()) return interrupted();
+    if (!s.refusal.empty()) {
+      io.err << "tonvale: no sound: " << s.refusal << "\n";
+      return kExitRefusedSetup;
+    }
+    if (!s.note.empty()) message(s.note);
+    const std::string bytes = sound::WavOf(s);
+    if (const int code = WriteOutput(
+            *o.wav, [&bytes](TextSink& sink) { return sink.Write(bytes); }, io);
+        code != kExitSuccess) {
+      return code;
+    }
   }
   return kExitSuccess;
 }

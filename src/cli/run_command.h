@@ -23,6 +23,11 @@ struct RunOptions {
   ExperimentArguments experiment;
   std::optional<std::string> probe;     // the probe cell
   std::optional<std::string> probeCsv;  // the probe's record, every step
+  // The sound of the string: the WAV file, its source, pitch and length.
+  std::optional<std::string> wav;
+  std::optional<std::string> wavSource;
+  std::optional<std::string> pitch;
+  std::optional<std::string> seconds;
   bool quiet = false;
 };
 

@@ -23,6 +23,7 @@
 #include "ui/desktop/quit_question.h"
 #include "ui/desktop/set_up_menu.h"
 #include "ui/desktop/settings_values.h"
+#include "ui/desktop/sound_menu.h"
 #include "ui/desktop/status_line.h"
 #include "ui/desktop/user_guide.h"
 #include "ui/desktop/zoom.h"
@@ -170,6 +171,10 @@ void DesktopWindow::CreateMenus() {
             &ExportCurrentProfilesCsv);
   addExport(file, "actExportSelected", tr("Export Se&lected Cells as CSV…"), QKeySequence(),
             &ExportSelectedCellsCsv);
+  // The string as sound: File > Save Sound as WAV…, Run > Listen.
+  auto* sound = new SoundMenus(
+      *form_, [this](const QString& text) { status_->showMessage(text, 8000); }, this);
+  sound->AddSaveTo(file);
   file->addSeparator();
   recentMenu_ = file->addMenu(tr("Open R&ecent"));
   recentMenu_->setObjectName(QStringLiteral("menuRecent"));
@@ -191,6 +196,7 @@ void DesktopWindow::CreateMenus() {
                   &frmTonvale::cmdRestart_Click);
   AddBackToSetUp(run, *form_);
   AddAction(run, "actSendPulse", tr("Send P&ulse"), QKeySequence(), &DesktopWindow::SendPulse);
+  sound->AddListenTo(run);
   QMenu* edit = CreateEditMenu(menuBar(), run, *form_);
   edit->addSeparator();
   AddAction(edit, "actDefaultExperiment", tr("Default E&xperiment"), QKeySequence(),
