@@ -156,7 +156,7 @@ std::optional<RunOptions> ParseRunArguments(const std::vector<std::string>& args
   if (std::string why = SameFileOutputs({{"--plot-file", &o.plotFile},
                                          {"--csv", &o.csv},
                                          {"--setup-out", &o.setupOut},
-                                         {"--probe-csv", &o.probeCsv}});
+                                         {"--probe-csv", &o.probeCsv},
                                          {"--wav", &o.wav}});
       !why.empty()) {
     error = std::move(why);
@@ -266,7 +266,7 @@ int Run(const RunOptions& o, Streams& io) {
   }
   if (o.wav) {
     const sound::Sound s = MakeWavSound(*soundSetUp, o);
-    if (s.cancelled || Interrupted()) return interrupted();
+    if (s.cancelled || Interrupted()) return ReportInterrupted(io, bar);
     if (!s.refusal.empty()) {
       io.err << "tonvale: no sound: " << s.refusal << "\n";
       return kExitRefusedSetup;

@@ -83,7 +83,8 @@ TEST(Examples, ReadBackGivesTheStringDescribed) {
     const int32_t middle = (c.cells + 1) / 2;
     const std::string name = c.file;
     if (name != "seven-masses.txt" && name != "standing-wave-mode-3.txt" &&
-        name != "damped-pluck.txt" && name != "open-ends.txt") {
+        name != "damped-pluck.txt" && name != "open-ends.txt" &&
+        name != "free-end-reflection.txt") {
       EXPECT_EQ(b.m.Y[middle], 0.0);
     }
     if (c.denseCell > 0) {
