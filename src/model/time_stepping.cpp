@@ -300,8 +300,10 @@ int32_t StepsToNextSnapshotOrEnd(const StringModel& m, int32_t limit) {
   return limit;
 }
 
-// One tick; the fused step given, or the plain loops when it is null.
-void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double courantFactor) {
+// One tick of `steps` steps (0: StepsPerTick); the fused step given, or the
+// plain loops when it is null.
+void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double courantFactor,
+             int32_t stepsOfTick = 0) {
   if (m.TickInProgress) return;
   TickGuard guard(m.TickInProgress);
 
@@ -360,13 +362,15 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
     fused.probeV = probeV;
   }
 
-  const int32_t steps = StepsPerTick(n);
+  const int32_t steps = stepsOfTick > 0 ? stepsOfTick : StepsPerTick(n);
+  // A batch is at most as long as the probe's arrays of one tick.
+  const int32_t longestBatch = StepsPerTick(n);
   int32_t done = 0;
   bool ended = false;
   while (done < steps && !ended) {
     // The state only has to be at hand where a snapshot falls due or the run
     // ends; up to there the steps are taken together.
-    const int32_t batch = StepsToNextSnapshotOrEnd(m, steps - done);
+    const int32_t batch = StepsToNextSnapshotOrEnd(m, std::min(steps - done, longestBatch));
     if (experiment) {
       ExperimentSteps(m, scheme, batch, probe, probeY, probeV);
     } else if (fusedStep != nullptr) {
@@ -425,6 +429,11 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
 void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel, double courantFactor) {
   RunTick(m, view, kernel == StepKernel::Fused ? FusedStepFor(BestKernelPath()) : nullptr,
           courantFactor);
+}
+
+void AdvanceSteps(StringModel& m, StringView& view, int32_t steps) {
+  if (steps < 1) return;
+  RunTick(m, view, FusedStepFor(BestKernelPath()), kWindowCourantFactor, steps);
 }
 
 void AdvanceTickOnPath(StringModel& m, StringView& view, KernelPath path) {

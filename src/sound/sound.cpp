@@ -20,6 +20,10 @@ namespace {
 // The resampler's pass band ends at this fraction of the lower Nyquist
 // frequency (19.8 kHz at 44.1 kHz), and its kernel reaches this many zero
 // crossings of the sinc on either side.
+// Steps the sound's run takes per call: the work of a tick around its steps
+// (copies, face speeds) is then done once for many of them.
+constexpr int32_t kStepsPerCall = 512;
+
 constexpr double kPassFraction = 0.9;
 constexpr int32_t kZeroCrossings = 16;
 // Points of the tabulated kernel per zero crossing (linearly interpolated).
@@ -93,7 +97,7 @@ Sound MakeProbeSound(const StringModel& m, const SoundOptions& o, const SoundPro
       s.cancelled = true;
       return s;
     }
-    AdvanceTick(run, view);
+    AdvanceSteps(run, view, kStepsPerCall);
     if (!resampler) {
       // The time step is known from the first tick on, and stays.
       const double inputPerOutput = factor / (kSampleRate * run.Dt);

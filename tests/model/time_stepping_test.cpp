@@ -90,6 +90,39 @@ TEST(TimeStepping, TheStepsToTheEndTimeBoundTheStepsARunTakes) {
   EXPECT_FALSE(StepsToEndTime(m, 1e308) <= kMostStepsOfARun);
 }
 
+// Many steps in one call are those steps taken tick by tick: the same
+// state, time, snapshots and probe record, with the designed step and the
+// experiment's (a free end and damping).
+TEST(TimeStepping, StepsInOneCallAreTheTicksSteps) {
+  for (const bool options : {false, true}) {
+    StringModel ticks;
+    ticks.NGridCells = 301;
+    ticks.NDifferenceScheme = 4;
+    LoadModel(ticks);
+    if (options) {
+      ticks.Experiment.RightEnd = EndKind::Free;
+      ticks.Experiment.Damping = 0.2;
+    }
+    BeginRun(ticks);
+    ticks.Paused = 0;
+    StringModel call = ticks;
+    test::RunView tickView(ticks), callView(call);
+    // 37 ticks of 3 steps; a snapshot falls due inside several of them.
+    for (int k = 0; k < 37; ++k) AdvanceTick(ticks, tickView);
+    AdvanceSteps(call, callView, 37 * StepsPerTick(301));
+    SCOPED_TRACE(options ? "options" : "designed");
+    EXPECT_EQ(call.Time, ticks.Time);
+    EXPECT_EQ(call.NStoredStates, ticks.NStoredStates);
+    EXPECT_EQ(0, std::memcmp(call.Y.At(0), ticks.Y.At(0), sizeof(double) * 303));
+    EXPECT_EQ(0, std::memcmp(call.VY.At(0), ticks.VY.At(0), sizeof(double) * 303));
+    ASSERT_EQ(call.Probe.Recorded(), ticks.Probe.Recorded());
+    for (int64_t step = 1; step <= ticks.Probe.Recorded(); ++step) {
+      EXPECT_EQ(call.Probe.At(step).y, ticks.Probe.At(step).y) << step;
+      EXPECT_EQ(call.Probe.At(step).time, ticks.Probe.At(step).time) << step;
+    }
+  }
+}
+
 TEST(TimeStepping, StepsPerTick) {
   const int32_t cases[][2] = {{1, 1}, {199, 1}, {200, 2}, {299, 2}, {501, 5}, {5001, 50}};
   for (const auto& c : cases) EXPECT_EQ(StepsPerTick(c[0]), c[1]) << c[0];
