@@ -210,18 +210,23 @@ TEST_F(LabTest, TheEndTimeIsTheLabsOwnThroughFollow) {
   EXPECT_DOUBLE_EQ(lab.Result()->endTime, 2.5);
 }
 
-// The lab's copy of the set-up leaves the window's stored snapshots out
-// (they can be a hundred megabytes) and the window's store as it was; a
-// comparison of the copy is the comparison of the window's model.
+// The lab's copy of the set-up leaves the window's stored snapshots and the
+// probe's record out (they can be a hundred megabytes) and the window's
+// store and record as they were; a comparison of the copy is the
+// comparison of the window's model.
 TEST_F(LabTest, TheSetUpIsCopiedWithoutTheStoredSnapshots) {
   window.cmdBegin_Click();
   for (int i = 0; i < 20; ++i) window.tmrMetronome_Timer();
   ASSERT_GT(window.m.NStoredStates, 1);
   const int stored = window.m.StoredY.size();
+  const int64_t recorded = window.m.Probe.Recorded();
+  ASSERT_GT(recorded, 0);
   const StringModel copy = source.Snapshot();
   EXPECT_LE(copy.StoredY.size(), 1);
   EXPECT_EQ(copy.NStoredStates, 0);
+  EXPECT_EQ(copy.Probe.Recorded(), 0);
   EXPECT_EQ(window.m.StoredY.size(), stored);
+  EXPECT_EQ(window.m.Probe.Recorded(), recorded);
   for (int32_t i = 0; i <= window.m.NGridCells + 1; ++i) ASSERT_EQ(copy.Y[i], window.m.Y[i]);
   const analysis::ComparisonResult a = analysis::RunComparison(copy, {});
   const analysis::ComparisonResult b = analysis::RunComparison(window.m, {});
