@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
@@ -119,6 +120,25 @@ void RebuildModel(StringModel& m) {
   m.PulseStart = 0.0;
   m.Probe.Clear();
   m.Work.EnsureCells(std::max(n, m.NGridCellsLimit));
+}
+
+StringModel CopyWithoutRunRecords(StringModel& m) {
+  // The records are moved aside for the copy and back, never copied.
+  Bounded<float> y, rho, vy;
+  ProbeRecorder probe;
+  std::swap(m.StoredY, y);
+  std::swap(m.StoredRho, rho);
+  std::swap(m.StoredVY, vy);
+  std::swap(m.Probe, probe);
+  StringModel copy = m;
+  std::swap(m.StoredY, y);
+  std::swap(m.StoredRho, rho);
+  std::swap(m.StoredVY, vy);
+  std::swap(m.Probe, probe);
+  copy.NStoredStates = 0;
+  copy.StoreNext = 0;
+  copy.StoreCapacity = 0;
+  return copy;
 }
 
 void RecomputeRunTiming(StringModel& m) {

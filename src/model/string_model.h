@@ -130,6 +130,12 @@ void RecomputeRunTiming(StringModel& m);
 // whole start-up of the model.
 void LoadModel(StringModel& m);
 
+// A copy of the model without the records of its run, the stored snapshots
+// and the probe's record, which can be a hundred megabytes on a long string
+// and which a copy made to run again (the lab's, the sound's) does not need:
+// its run opens a store and a record of its own. `m` is left as it was.
+StringModel CopyWithoutRunRecords(StringModel& m);
+
 // Widens [min, max] to take in v with a 5 % margin; the floor keeps a
 // density range from going below 0.
 void ExtendRange(double v, double& min, double& max, bool floor);

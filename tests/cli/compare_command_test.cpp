@@ -14,6 +14,7 @@
 #include "cli/command_io.h"
 #include "cli/command_line.h"
 #include "cli/no_screen.h"
+#include "command_result.h"
 #include "files/elements.h"
 #include "files/setup_file.h"
 #include "support/temp_folder.h"
@@ -23,25 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int code = -1;
-  std::string out, err;
-};
-
-Result RunWith(std::vector<std::string> args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Streams io{in, out, err, false};
-  const Decision d = Decide(args, io);
-  return {d.exitCode, out.str(), err.str()};
-}
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test::Contents;
+using test::Result;
+using test::RunWith;
 
 double Number(const std::string& text) {
   double v = 0.0;

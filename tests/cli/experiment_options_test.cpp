@@ -11,6 +11,7 @@
 
 #include "cli/command_line.h"
 #include "cli/no_screen.h"
+#include "command_result.h"
 #include "files/elements.h"
 #include "files/setup_file.h"
 #include "model/experiment.h"
@@ -22,26 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct Result {
-  int code = -1;
-  std::string out, err;
-};
-
-Result RunWith(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Streams io{in, out, err, false};
-  const Decision d = Decide(args, io);
-  EXPECT_FALSE(d.openWindow);
-  return {d.exitCode, out.str(), err.str()};
-}
+using test::Contents;
+using test::Result;
+using test::RunWith;
 
 // 51 cells, a tenth of a period; the block as given.
 SetupData SmallSetup(const SetupExperiment& experiment = {}) {

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "cli/command_line.h"
+#include "command_result.h"
 #include "files/elements.h"
 #include "files/setup_file.h"
 #include "model/string_model.h"
@@ -28,26 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct Result {
-  int code = -1;
-  std::string out, err;
-};
-
-Result RunWith(std::vector<std::string> args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  Streams io{in, out, err, false};
-  const Decision d = Decide(args, io);
-  EXPECT_FALSE(d.openWindow);
-  return {d.exitCode, out.str(), err.str()};
-}
+using test::Contents;
+using test::Result;
+using test::RunWith;
 
 // A small set-up: 51 cells, half a period, 10 snapshots per period.
 std::string SmallSetupText() {

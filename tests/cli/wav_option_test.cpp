@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/command_line.h"
+#include "command_result.h"
 #include "files/elements.h"
 #include "files/setup_file.h"
 #include "support/temp_folder.h"
@@ -17,25 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct Result {
-  int code = -1;
-  std::string out, err;
-};
-
-Result RunWith(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Streams io{in, out, err, false};
-  const Decision d = Decide(args, io);
-  return {d.exitCode, out.str(), err.str()};
-}
+using test::Contents;
+using test::Result;
+using test::RunWith;
 
 // 51 cells plucked at cell 20, scheme 2, a tenth of a period.
 std::string SmallSetupText() {

@@ -81,23 +81,6 @@ class AudioOutputPlayer final : public SoundPlayer {
   std::unique_ptr<QAudioSink> sink_;
 };
 
-// A copy of the model for making a sound: the stored snapshots belong to the
-// window's run, can be a hundred megabytes, and the sound needs none.
-StringModel CopyForSound(StringModel& m) {
-  Bounded<float> y, rho, vy;
-  std::swap(m.StoredY, y);
-  std::swap(m.StoredRho, rho);
-  std::swap(m.StoredVY, vy);
-  StringModel copy = m;
-  std::swap(m.StoredY, y);
-  std::swap(m.StoredRho, rho);
-  std::swap(m.StoredVY, vy);
-  copy.NStoredStates = 0;
-  copy.StoreNext = 0;
-  copy.StoreCapacity = 0;
-  return copy;
-}
-
 QByteArray PcmBytes(const sound::Sound& s) {
   const std::vector<int16_t> pcm = sound::ToPcm16(s.samples);
   QByteArray bytes;
@@ -204,7 +187,7 @@ void SoundMenus::Listen(sound::SoundSource source) {
   const sound::SoundOptions options = Options(source);
   tell_(QStringLiteral("Making %1…").arg(Described(options)));
   worker_ = std::jthread([this, generation, options,
-                          model = CopyForSound(form_.m)](std::stop_token stop) {
+                          model = CopyWithoutRunRecords(form_.m)](std::stop_token stop) {
     YieldToTheWindow();
     sound::Sound s = sound::MakeSound(model, options, nullptr, stop);
     if (s.cancelled) return;
@@ -247,7 +230,7 @@ std::string SoundMenus::SaveSoundAsWav() {
       ChooseFileToSave(form_.platform, kWavFileFilter, "Save Sound as WAV", ".wav");
   if (!path) return {};
   const sound::SoundOptions options = Options(lastSource_);
-  const StringModel model = CopyForSound(form_.m);
+  const StringModel model = CopyWithoutRunRecords(form_.m);
   std::string note;
   const SaveResult saved = SaveWithProgress(
       form_.platform, "Making the sound for " + path->string(), [&](const SaveProgress& progress) {

@@ -14,25 +14,8 @@ FormSetupSource::FormSetupSource(frmTonvale& form, QObject* parent)
 
 StringModel FormSetupSource::Snapshot() const {
   // The stored snapshots and the probe's record belong to the window's run,
-  // not to the set-up, and can be a hundred megabytes on a long string: the
-  // copy goes without them (a run of the copy opens a store and a record of
-  // its own).
-  StringModel& m = form_.m;
-  Bounded<float> y, rho, vy;
-  ProbeRecorder probe;
-  std::swap(m.StoredY, y);
-  std::swap(m.StoredRho, rho);
-  std::swap(m.StoredVY, vy);
-  std::swap(m.Probe, probe);
-  StringModel copy = m;
-  std::swap(m.StoredY, y);
-  std::swap(m.StoredRho, rho);
-  std::swap(m.StoredVY, vy);
-  std::swap(m.Probe, probe);
-  copy.NStoredStates = 0;
-  copy.StoreNext = 0;
-  copy.StoreCapacity = 0;
-  return copy;
+  // not to the set-up.
+  return CopyWithoutRunRecords(form_.m);
 }
 
 namespace {
