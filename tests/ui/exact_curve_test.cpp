@@ -81,6 +81,28 @@ TEST_F(ExactCurveTest, NotDrawnWhenTheDensityVaries) {
   EXPECT_FALSE(window.ExactLargestError().has_value());
 }
 
+// Other ends or damping make the string another one than the curve's: no
+// curve, and the menu item says why; back at the defaults it is drawn again.
+TEST_F(ExactCurveTest, NotDrawnWithOtherEndsOrDamping) {
+  window.SetExactCurveShown(true);
+  ASSERT_FALSE(window.pctDisplacementPlot->Overlay().isEmpty());
+  ExperimentOptions freeEnd;
+  freeEnd.RightEnd = EndKind::Free;
+  ExperimentOptions damped;
+  damped.Damping = 0.1;
+  for (const ExperimentOptions& o : {freeEnd, damped}) {
+    ASSERT_TRUE(window.form().SetExperiment(o));
+    EXPECT_NE(window.ExactCurveRefusal(), "");
+    window.SetExactCurveShown(true);
+    EXPECT_TRUE(window.pctDisplacementPlot->Overlay().isEmpty());
+    EXPECT_FALSE(window.ExactLargestError().has_value());
+  }
+  ASSERT_TRUE(window.form().SetExperiment(ExperimentOptions{}));
+  EXPECT_EQ(window.ExactCurveRefusal(), "");
+  window.SetExactCurveShown(true);
+  EXPECT_FALSE(window.pctDisplacementPlot->Overlay().isEmpty());
+}
+
 // Counts the events of one type a widget receives.
 class EventCounter : public QObject {
  public:

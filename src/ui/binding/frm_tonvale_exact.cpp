@@ -12,6 +12,13 @@
 namespace tonvale {
 
 std::string frmTonvale::ExactCurveRefusal() const {
+  // The curve is the solution between two fixed ends without driver or
+  // damping; other ends, a driver or damping make it another string's.
+  const ExperimentOptions& o = m.Experiment;
+  if (o.LeftEnd != EndKind::Fixed || o.RightEnd != EndKind::Fixed || o.Damping != 0.0) {
+    return "The exact solution is drawn for a string with both ends fixed and no damping; the "
+           "Experiment panel has changed that.";
+  }
   for (int32_t i = 2; i <= m.NGridCells; ++i) {
     if (m.Rho[i] != m.Rho[1]) {
       return "The exact solution is known only for a string of one density throughout; this "
