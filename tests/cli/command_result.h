@@ -29,8 +29,6 @@ inline Result RunWith(const std::vector<std::string>& args, const std::string& i
   return {d.exitCode, out.str(), err.str()};
 }
 
-inline std::string Contents(const std::filesystem::path& path) {
-  return FileContents(path);
-}
+inline std::string Contents(const std::filesystem::path& path) { return FileContents(path); }
 
 }  // namespace tonvale::test
