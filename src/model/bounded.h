@@ -48,6 +48,8 @@ class Bounded {
   int hi() const { return hi_; }
   int size() const { return hi_ - lo_ + 1; }
   bool Contains(int i) const { return i >= lo_ && i <= hi_; }
+  // Whether every element lo..hi is there (for loops on raw pointers).
+  bool Covers(int lo, int hi) const { return lo_ <= lo && hi_ >= hi; }
 
   T& operator[](int i) {
     TONVALE_CHECK_INDEX(i, lo_, hi_);

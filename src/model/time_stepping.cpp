@@ -165,15 +165,12 @@ FusedStepArgs PrepareFusedTick(StringModel& m, int32_t scheme) {
   const int32_t n = m.NGridCells;
   // The step works on raw pointers: check once that every array covers the
   // cells the loops reach, in every build.
-  auto covers = [](const Bounded<double>& a, int lo, int hi) {
-    return a.lo() <= lo && a.hi() >= hi;
-  };
-  if (!covers(w.YWork, -2, n + 3) || !covers(w.VYWork, -2, n + 3) || !covers(w.YNew, -2, n + 3) ||
-      !covers(w.VYNew, -2, n + 3) || !covers(w.VYTmp, -1, n + 2) ||
-      !covers(w.ProbeY, 0, StepsPerTick(n) - 1) || !covers(w.ProbeVY, 0, StepsPerTick(n) - 1) ||
-      !covers(w.FaceWaveSpeedSq, -1, n + 3) || !covers(w.FaceWaveSpeed, -1, n + 3) ||
-      !covers(w.FaceCourant, -1, n + 3) || !covers(w.KeepWeight, 1, n) ||
-      !covers(w.SpreadWeight, 1, n)) {
+  if (!w.YWork.Covers(-2, n + 3) || !w.VYWork.Covers(-2, n + 3) || !w.YNew.Covers(-2, n + 3) ||
+      !w.VYNew.Covers(-2, n + 3) || !w.VYTmp.Covers(-1, n + 2) ||
+      !w.ProbeY.Covers(0, StepsPerTick(n) - 1) || !w.ProbeVY.Covers(0, StepsPerTick(n) - 1) ||
+      !w.FaceWaveSpeedSq.Covers(-1, n + 3) || !w.FaceWaveSpeed.Covers(-1, n + 3) ||
+      !w.FaceCourant.Covers(-1, n + 3) || !w.KeepWeight.Covers(1, n) ||
+      !w.SpreadWeight.Covers(1, n)) {
     std::abort();
   }
 

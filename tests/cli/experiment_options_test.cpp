@@ -29,15 +29,7 @@ using test::RunWith;
 
 // 51 cells, a tenth of a period; the block as given.
 SetupData SmallSetup(const SetupExperiment& experiment = {}) {
-  SetupData d;
-  d.NDifferenceScheme = 2;
-  d.NGridCells = 51;
-  d.WaveSpeed0 = 1.0;
-  d.CourantNumber = 0.5;
-  d.Periods = 0.1;
-  d.NPlotsPerPeriod = 20;
-  d.NSelected = 1;
-  d.Rows = {{0, 0, 1, 0}, {20, 0.005, 1, 0}, {52, 0, 1, 0}};
+  SetupData d = test::SmallSetup(2, 0.1, 20);
   d.Experiment = experiment;
   return d;
 }

@@ -34,20 +34,7 @@ using test::Result;
 using test::RunWith;
 
 // A small set-up: 51 cells, half a period, 10 snapshots per period.
-std::string SmallSetupText() {
-  SetupData d;
-  d.NDifferenceScheme = 3;
-  d.NGridCells = 51;
-  d.WaveSpeed0 = 1.0;
-  d.CourantNumber = 0.5;
-  d.Periods = 0.5;
-  d.NPlotsPerPeriod = 10;
-  d.NSelected = 1;
-  d.Rows = {{0, 0, 1, 0}, {20, 0.005, 1, 0}, {52, 0, 1, 0}};
-  StringSink sink;
-  WriteSetup(d, sink);
-  return sink.text();
-}
+std::string SmallSetupText() { return test::SetupText(test::SmallSetup(3, 0.5)); }
 
 class RunCommandTest : public ::testing::Test {
  protected:

@@ -23,20 +23,7 @@ using test::Result;
 using test::RunWith;
 
 // 51 cells plucked at cell 20, scheme 2, a tenth of a period.
-std::string SmallSetupText() {
-  SetupData d;
-  d.NDifferenceScheme = 2;
-  d.NGridCells = 51;
-  d.WaveSpeed0 = 1.0;
-  d.CourantNumber = 0.5;
-  d.Periods = 0.1;
-  d.NPlotsPerPeriod = 10;
-  d.NSelected = 1;
-  d.Rows = {{0, 0, 1, 0}, {20, 0.005, 1, 0}, {52, 0, 1, 0}};
-  StringSink sink;
-  WriteSetup(d, sink);
-  return sink.text();
-}
+std::string SmallSetupText() { return test::SetupText(test::SmallSetup(2, 0.1)); }
 
 class WavOptionTest : public ::testing::Test {
  protected:
