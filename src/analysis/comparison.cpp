@@ -206,19 +206,30 @@ class SamplingView : public StringView {
   bool Check(const double* y, const double* vy) {
     const int32_t n = m_.NGridCells;
     for (int32_t i = 1; i <= n; ++i) {
-      if (!std::isfinite(y[i]) || !std::isfinite(vy[i])) return Fault(RunEnd::NonFinite);
-      if (std::fabs(y[i]) > limit_) return Fault(RunEnd::Diverged);
+      if (!std::isfinite(y[i]) || !std::isfinite(vy[i])) return Fault(RunEnd::NonFinite, y, vy);
+      if (std::fabs(y[i]) > limit_) return Fault(RunEnd::Diverged, y, vy);
     }
     return true;
   }
 
-  bool Fault(RunEnd why) {
+  bool Fault(RunEnd why, const double* y, const double* vy) {
     if (!faulted_) {
       // The last sound state, when it was not kept, is where the run stopped.
       if (held_) {
         Measure(*held_);
         run_.lastSound = std::move(held_);
         held_.reset();
+      } else if (run_.samples.size() == 1) {
+        // Nothing sound since the start: the state that showed the fault.
+        const int32_t n = m_.NGridCells;
+        Sample s;
+        s.time = m_.Time;
+        s.snapshot = snapshot_;
+        s.y.assign(y, y + n + 2);
+        s.vy.assign(vy, vy + n + 2);
+        s.energy = sums_;
+        Measure(s);
+        run_.atStop = std::move(s);
       }
       faulted_ = true;
       run_.end = why;
@@ -402,6 +413,7 @@ SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFact
       s.vy = {};
     }
     if (run.lastSound) run.lastSound->y = run.lastSound->vy = {};
+    if (run.atStop) run.atStop->y = run.atStop->vy = {};
   }
   return run;
 }
@@ -493,6 +505,7 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
   for (int32_t s : tasks) {
     const SchemeRun& run = r.runs[static_cast<std::size_t>(s - 1)];
     if (run.lastSound) stopTimes.push_back(run.lastSound->time);
+    if (run.atStop) stopTimes.push_back(run.atStop->time);
   }
   // A cancelled comparison stops here: the truth of a long run takes long,
   // and the errors of the runs that finished are left unknown.
@@ -593,8 +606,17 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
         run.largestError = kUnknown;
       }
     }
+    if (run.atStop) {
+      // Not among the run's largest errors: those are of its sound states.
+      Sample& stopped = *run.atStop;
+      const auto truth = std::find_if(atStops.begin(), atStops.end(),
+                                      [&](const Sample& t) { return t.time == stopped.time; });
+      stopped.error =
+          truth != atStops.end() ? ErrorAgainst(stopped.y, truth->y, r.scale) : kUnknown;
+    }
     if (!options.keepProfiles) {
       if (run.lastSound) run.lastSound->y = run.lastSound->vy = {};
+      if (run.atStop) run.atStop->y = run.atStop->vy = {};
       for (Sample& sample : run.samples) {
         sample.y = {};
         sample.vy = {};

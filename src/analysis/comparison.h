@@ -98,6 +98,11 @@ struct SchemeRun {
   // snapshot, where it stands at the end of the table (with its error and
   // energy), after the samples.
   std::optional<Sample> lastSound;
+  // A run that blew up before its first recorded time after the start has
+  // no sound state to end the table with: the state where it was stopped
+  // (at stopTime), with its error against the truth at that time. The
+  // report shows no error at the end and no energy drift for it.
+  std::optional<Sample> atStop;
   // The recorded samples at the ends of Period, 2 Period ...: the first
   // always, later ones where the recorded times meet them.
   std::vector<PeriodError> periods;

@@ -41,10 +41,38 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
+// The error of a run that blew up before its first recorded time, where
+// it stopped: a state that is no longer finite has an infinite error.
+std::string StopErrorText(double e) {
+  if (std::isnan(e)) return "not known";
+  return std::isinf(e) ? "infinite" : ShortNumber(e);
+}
+
 // How a run ended, for the table's last column.
 std::string RunText(const SchemeRun& run) {
   if (run.end == RunEnd::ReachedEnd) return "reached the end";
-  return "t = " + FormatNumber(run.stopTime, "#0.0####") + ", " + RunEndText(run.end);
+  std::string text = "t = " + FormatNumber(run.stopTime, "#0.0####") + ", " + RunEndText(run.end);
+  if (run.atStop) {
+    text += ", before its first recorded time; error then " + StopErrorText(run.atStop->error.max);
+  }
+  return text;
+}
+
+// How a convergence grid's run ended: "reached the end", or "t = 0.73, blew up".
+std::string GridRunText(const GridError& g) {
+  if (g.end == RunEnd::ReachedEnd) return "reached the end";
+  return "t = " + FormatNumber(g.stopTime, "#0.0####") + ", " + RunEndText(g.end);
+}
+
+// The convergence grids of the schemes shown, scheme by scheme.
+template <typename Row>
+void ForEachGrid(const ComparisonResult& r, const ConvergenceResult& c, Row row) {
+  for (const SchemeRun& run : r.runs) {
+    if (!RunShown(run)) continue;
+    for (const GridError& g : c.schemes[static_cast<std::size_t>(run.scheme - 1)].grids) {
+      row(run.scheme, g);
+    }
+  }
 }
 
 // "3", "3 and 5", "1, 3 and 5".
@@ -91,8 +119,11 @@ SchemeVerdict VerdictOf(const SchemeRun& run, const ConvergenceResult* convergen
   v.stable = t.stable && !v.blewUp;
   const PeriodError* first = FirstPeriod(run);
   v.errorAfterOnePeriod = first != nullptr ? first->error.max : kNone;
-  v.errorAtEnd = run.samples.empty() ? kNone : run.Last().error.max;
-  v.energyDriftAtEnd = run.samples.empty() ? kNone : run.Last().energy.drift;
+  const bool measured = !run.samples.empty() && !run.atStop;
+  v.errorAtEnd = measured ? run.Last().error.max : kNone;
+  v.energyDriftAtEnd = measured ? run.Last().energy.drift : kNone;
+  v.stoppedBeforeFirstSample = run.atStop.has_value();
+  v.errorAtStop = run.atStop ? run.atStop->error.max : kNone;
   v.order = kNone;
   if (convergence != nullptr) {
     const auto& orders = convergence->schemes[static_cast<std::size_t>(run.scheme - 1)].orderMax;
@@ -105,6 +136,9 @@ std::string VerdictText(const SchemeVerdict& v) {
   std::string text =
       v.stable ? "stable" : "unstable, x" + FormatNumber(v.growthPerStep, "0.0000") + " per step";
   if (v.blewUp) text += ", blew up at t = " + FormatNumber(v.blewUpAt, "0.0###");
+  if (v.blewUp && v.stoppedBeforeFirstSample) {
+    text += " (error then " + StopErrorText(v.errorAtStop) + ")";
+  }
   return text;
 }
 
@@ -166,6 +200,10 @@ std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
            FormatNumber(table.growthPerStep, "0.0000") + " per step";
     }
     if (RunBlewUp(run)) s += "; the run blew up at t = " + FormatNumber(run.stopTime, "0.0###");
+    if (run.atStop) {
+      s += ", before its first recorded time, with an error of " +
+           StopErrorText(run.atStop->error.max) + " then";
+    }
     return s + ".";
   }
   // kh = pi/2: waves four cells long, short enough to show what the scheme does.
@@ -262,13 +300,24 @@ std::string ComparisonTableText(const ComparisonResult& r, const ConvergenceResu
       sep = ", ";
     }
     out += " (" + convergence->grids.why + ").\n";
+    out += "\nEach grid's errors, the largest over its run:\n";
+    out += Padded("scheme", 8) + Padded("cells", 7) + Padded("h", 11) + Padded("largest", 11) +
+           Padded("rms", 11) + "run\n";
+    ForEachGrid(r, *convergence, [&](int32_t scheme, const GridError& g) {
+      out += Padded(IntText(scheme), 8) + Padded(IntText(g.nGridCells), 7) +
+             Padded(ShortNumber(g.h), 11) + Padded(ShortNumber(g.error.max), 11) +
+             Padded(ShortNumber(g.error.rms), 11) + GridRunText(g) + "\n";
+    });
   }
   return out;
 }
 
-bool WriteComparisonCsv(const ComparisonResult& r, TextSink& sink) {
+bool WriteComparisonCsv(const ComparisonResult& r, const ConvergenceResult* convergence,
+                        TextSink& sink) {
   CsvWriter out(sink);
-  out.Line("scheme,time,error_max,error_rms,energy,kinetic,potential");
+  out.Line(convergence != nullptr
+               ? std::string(kComparisonCsvHeader) + "," + std::string(kGridCsvColumns)
+               : std::string(kComparisonCsvHeader));
   for (const SchemeRun& run : r.runs) {
     if (!RunShown(run)) continue;
     std::vector<const Sample*> rows;
@@ -283,8 +332,25 @@ bool WriteComparisonCsv(const ComparisonResult& r, TextSink& sink) {
       out.Number(s.energy.total);
       out.Number(s.energy.kinetic);
       out.Number(s.energy.potential);
+      if (convergence != nullptr) {
+        for (int i = 0; i < 6; ++i) out.Empty();
+      }
       out.EndRow();
     }
+  }
+  // Then a row per scheme and convergence grid, the series' fields empty.
+  if (convergence != nullptr) {
+    ForEachGrid(r, *convergence, [&](int32_t scheme, const GridError& g) {
+      out.Integer(scheme);
+      for (int i = 0; i < 6; ++i) out.Empty();
+      out.Integer(g.nGridCells);
+      out.Number(g.h);
+      NumberOrEmpty(out, g.error.max);
+      NumberOrEmpty(out, g.error.rms);
+      out.Text(RunEndText(g.end));
+      out.Number(g.stopTime);
+      out.EndRow();
+    });
   }
   return out.Finish();
 }
@@ -326,10 +392,17 @@ bool WriteComparisonJson(const ComparisonResult& r, const ConvergenceResult* con
          ", \"stop_time\": " + JsonNumber(run.stopTime) + ",\n";
     j += "     \"error_one_period\": " +
          (onePeriod == nullptr ? std::string("null") : Norms(onePeriod->error)) + ",\n";
-    j += "     \"error_end\": {\"time\": " + JsonNumber(last.time) +
-         ", \"max\": " + JsonNumber(last.error.max) + ", \"rms\": " + JsonNumber(last.error.rms) +
-         "},\n";
-    j += "     \"energy_drift\": " + JsonNumber(last.energy.drift);
+    // A run that blew up before its first recorded time has no error at the
+    // end and no energy drift (null, the key kept), and its error where it
+    // stopped instead.
+    const auto timed = [](const Sample& at) {
+      return "{\"time\": " + JsonNumber(at.time) + ", \"max\": " + JsonNumber(at.error.max) +
+             ", \"rms\": " + JsonNumber(at.error.rms) + "}";
+    };
+    j += "     \"error_end\": " + (run.atStop ? std::string("null") : timed(last)) + ",\n";
+    if (run.atStop) j += "     \"error_at_stop\": " + timed(*run.atStop) + ",\n";
+    j += "     \"energy_drift\": " +
+         (run.atStop ? std::string("null") : JsonNumber(last.energy.drift));
     if (r.energyBalance) {
       j += ",\n     \"energy_flows\": {\"driver_work\": " + JsonNumber(last.energy.driverWork) +
            ", \"out\": " + JsonNumber(last.energy.out) +
@@ -344,6 +417,16 @@ bool WriteComparisonJson(const ComparisonResult& r, const ConvergenceResult* con
         return s + "]";
       };
       j += ",\n     \"order_max\": " + list(c.orderMax) + ", \"order_rms\": " + list(c.orderRms);
+      j += ",\n     \"grids\": [";
+      for (std::size_t g = 0; g < c.grids.size(); ++g) {
+        const GridError& e = c.grids[g];
+        j += std::string(g ? "," : "") + "\n       {\"cells\": " + IntText(e.nGridCells) +
+             ", \"h\": " + JsonNumber(e.h) + ", \"error_max\": " + JsonNumber(e.error.max) +
+             ", \"error_rms\": " + JsonNumber(e.error.rms) +
+             ", \"run\": " + JsonString(RunEndText(e.end)) +
+             ", \"stop_time\": " + JsonNumber(e.stopTime) + "}";
+      }
+      j += "]";
     }
     j += "}";
   }

@@ -39,15 +39,20 @@ struct SchemeVerdict {
   bool blewUp = false;
   double blewUpAt = 0.0;
   double errorAfterOnePeriod = 0.0;
+  // None for a run that blew up before its first recorded time: it has
+  // no sound state after the start to measure them at.
   double errorAtEnd = 0.0;
   double energyDriftAtEnd = 0.0;
-  double order = 0.0;  // the finest pair's order from the largest error
+  bool stoppedBeforeFirstSample = false;
+  double errorAtStop = 0.0;  // of such a run, when it was stopped
+  double order = 0.0;        // the finest pair's order from the largest error
 };
 
 SchemeVerdict VerdictOf(const SchemeRun& run, const ConvergenceResult* convergence);
 
 // "stable", or "unstable, x1.0123 per step", with ", blew up at t = 0.123"
-// after it when the run blew up.
+// after it when the run blew up (and its error then, when that was before
+// its first recorded time).
 std::string VerdictText(const SchemeVerdict& v);
 
 // The verdicts of the schemes shown, in the order of the schemes.
@@ -73,9 +78,19 @@ std::string ShortNumber(double v);
 // column when `convergence` is given.
 std::string ComparisonTableText(const ComparisonResult& r, const ConvergenceResult* convergence);
 
-// The time series in long form:
-// scheme,time,error_max,error_rms,energy,kinetic,potential.
-bool WriteComparisonCsv(const ComparisonResult& r, TextSink& sink);
+// The header of the time series in long form.
+inline constexpr std::string_view kComparisonCsvHeader =
+    "scheme,time,error_max,error_rms,energy,kinetic,potential";
+// The columns after it when the convergence grids are written as well.
+inline constexpr std::string_view kGridCsvColumns =
+    "grid_cells,grid_h,grid_error_max,grid_error_rms,grid_run,grid_stop_time";
+
+// The time series in long form, a row per scheme and recorded time. With
+// `convergence`, the grid columns follow (empty in those rows), and then a
+// row per scheme and convergence grid with its cells, cell width, largest
+// errors over the run and how the run ended, the series' fields empty.
+bool WriteComparisonCsv(const ComparisonResult& r, const ConvergenceResult* convergence,
+                        TextSink& sink);
 
 // The summary as JSON.
 bool WriteComparisonJson(const ComparisonResult& r, const ConvergenceResult* convergence,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "analysis/string_setup.h"
 
@@ -102,10 +103,17 @@ ConvergenceResult RunConvergence(const StringModel& model, const ConvergenceOpti
       const SchemeRun& run = c.runs[static_cast<std::size_t>(s - 1)];
       GridError ge;
       ge.nGridCells = cells;
+      ge.h = grid.X[2] - grid.X[1];
       ge.end = run.end;
       ge.time = run.samples.empty() ? 0.0 : run.samples.back().time;
-      ge.error.max = run.largestError.max * rescale;
-      ge.error.rms = run.largestError.rms * rescale;
+      ge.stopTime = run.stopTime;
+      if (run.atStop) {
+        ge.error = {std::numeric_limits<double>::quiet_NaN(),
+                    std::numeric_limits<double>::quiet_NaN()};
+      } else {
+        ge.error.max = run.largestError.max * rescale;
+        ge.error.rms = run.largestError.rms * rescale;
+      }
       r.schemes[static_cast<std::size_t>(s - 1)].grids.push_back(ge);
     }
   }

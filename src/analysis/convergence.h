@@ -36,9 +36,13 @@ ConvergenceGrids ChooseConvergenceGrids(int32_t n);
 // of periods.
 struct GridError {
   int32_t nGridCells = 0;
+  double h = 0.0;  // the cell width
   RunEnd end = RunEnd::NotRun;
-  double time = 0.0;  // of the last sample, at or after the end time
-  ErrorNorms error;   // the largest over the run
+  double time = 0.0;      // of the last sample, at or after the end time
+  double stopTime = 0.0;  // when the run ended or was stopped
+  // The largest over the run; not a number for a run that blew up before
+  // its first recorded time.
+  ErrorNorms error;
 };
 
 struct SchemeConvergence {

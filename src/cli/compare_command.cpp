@@ -150,7 +150,7 @@ int Compare(const CompareOptions& o, Streams& io) {
   }
   if (o.csv) {
     const int code = WriteOutput(
-        *o.csv, [&](TextSink& s) { return analysis::WriteComparisonCsv(result, s); }, io);
+        *o.csv, [&](TextSink& s) { return analysis::WriteComparisonCsv(result, c, s); }, io);
     if (code != kExitSuccess) return code;
   }
   if (o.json) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stop_token>
 #include <string>
 #include <vector>
 
+#include "analysis/exact_solution.h"
+#include "analysis/string_setup.h"
 #include "model/numbers.h"
+#include "model/run_parameters.h"
 #include "setups.h"
 
 namespace tonvale::analysis {
@@ -164,6 +168,66 @@ TEST(ComparisonReport, ARunThatBlewUpIsNeverStable) {
   ASSERT_TRUE(WriteComparisonJson(r, nullptr, json));
   EXPECT_NE(json.text().find("{\"scheme\": 1, \"dt\""), std::string::npos);
   EXPECT_NE(json.text().find("\"stable\": false, \"run\": \"stopped"), std::string::npos);
+}
+
+// Scheme 1 at Courant factor 1.5 with one snapshot a period blows up long
+// before its first recorded time. Every reader shows no error at the end and
+// no energy drift for it, rather than the start's zeros, and tells the error
+// where it stopped, against the truth at that time, instead.
+TEST(ComparisonReport, ARunThatBlewUpBeforeItsFirstSampleHasNoErrorAtTheEnd) {
+  StringModel m = Loaded(51);
+  ASSERT_TRUE(TakePlotsPerPeriod(m, "1"));
+  ComparisonOptions o;
+  o.courantFactor = 1.5;
+  o.schemes = {true, true, false, false, false};
+  const ComparisonResult r = RunComparison(m, o);
+  const SchemeRun& one = r.runs[0];
+  ASSERT_TRUE(RunBlewUp(one));
+  ASSERT_EQ(one.samples.size(), 1u);
+  EXPECT_FALSE(one.lastSound.has_value());
+  ASSERT_TRUE(one.atStop.has_value());
+  EXPECT_EQ(one.atStop->time, one.stopTime);
+  EXPECT_LT(one.stopTime, m.DtPlot);
+  std::vector<double> y(54), vy(54);
+  ExactSolution(SetupOf(m)).Evaluate(one.stopTime, y, vy);
+  const ErrorNorms stopped = ErrorAgainst(one.atStop->y, y, r.scale);
+  EXPECT_EQ(one.atStop->error.max, stopped.max);
+  EXPECT_EQ(one.atStop->error.rms, stopped.rms);
+  EXPECT_GE(stopped.max, kDivergenceFactor - 1.0);
+
+  const SchemeVerdict v = VerdictOf(one, nullptr);
+  EXPECT_TRUE(std::isnan(v.errorAtEnd));
+  EXPECT_TRUE(std::isnan(v.energyDriftAtEnd));
+  const std::string then = "error then " + ShortNumber(stopped.max);
+  EXPECT_NE(VerdictText(v).find(", blew up at t = "), std::string::npos) << VerdictText(v);
+  EXPECT_NE(VerdictText(v).find(then), std::string::npos) << VerdictText(v);
+  EXPECT_NE(SchemeSentence(r, 1).find("before its first recorded time"), std::string::npos);
+  // Scheme 2 reached the end and keeps its numbers.
+  EXPECT_FALSE(std::isnan(VerdictOf(r.runs[1], nullptr).errorAtEnd));
+
+  const std::vector<std::string> text = Lines(ComparisonTableText(r, nullptr));
+  const auto line = std::find_if(text.begin(), text.end(),
+                                 [](const std::string& l) { return l.rfind("1 ", 0) == 0; });
+  ASSERT_NE(line, text.end());
+  EXPECT_EQ(line->find("0.000e+00"), std::string::npos) << *line;
+  EXPECT_NE(line->find("-             -             t = "), std::string::npos) << *line;
+  EXPECT_NE(line->find("before its first recorded time; " + then), std::string::npos) << *line;
+
+  StringSink json;
+  ASSERT_TRUE(WriteComparisonJson(r, nullptr, json));
+  const std::string j = json.text();
+  const std::size_t at = j.find("{\"scheme\": 1,");
+  const std::string scheme1 = j.substr(at, j.find("{\"scheme\": 2,") - at);
+  EXPECT_NE(scheme1.find("\"error_end\": null,"), std::string::npos) << scheme1;
+  EXPECT_NE(scheme1.find("\"error_at_stop\": {\"time\": "), std::string::npos) << scheme1;
+  EXPECT_NE(scheme1.find("\"energy_drift\": null"), std::string::npos) << scheme1;
+
+  StringSink table;
+  ASSERT_TRUE(WriteLabTableCsv(r, nullptr, table));
+  const std::vector<std::string> rows = Lines(table.text());
+  ASSERT_EQ(rows.size(), 3u);
+  // error_after_1_period, error_at_end and energy_drift_at_end are empty.
+  EXPECT_NE(rows[1].find(",,,,"), std::string::npos) << rows[1];
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "analysis/amplification.h"
 #include "analysis/comparison.h"
+#include "analysis/convergence.h"
 #include "cli/command_io.h"
 #include "cli/command_line.h"
 #include "cli/no_screen.h"
@@ -33,6 +34,13 @@ double Number(const std::string& text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   EXPECT_TRUE(ec == std::errc() && end == text.data() + text.size()) << text;
   return v;
+}
+
+// A number as the JSON writes it: the shortest text that reads back.
+std::string Shortest(double v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
 }
 
 std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
@@ -131,6 +139,75 @@ TEST_F(CompareCommandTest, ShowsWhatTheAnalysisLayerComputes) {
     EXPECT_NE(j.find(want), std::string::npos);
   }
   EXPECT_FALSE(analysis::Amplification(1, expected.runs[0].courantNumber).stable);
+}
+
+// With --order, each scheme's grids: cells, cell width, the largest and
+// rms error over the run and how the run ended, as RunConvergence has them,
+// in the table, the JSON and after the series in the CSV.
+TEST_F(CompareCommandTest, OrderGivesEachGridsError) {
+  const fs::path csv = dir / "series.csv";
+  const fs::path json = dir / "summary.json";
+  const Result r = RunWith({"compare", setup.string(), "--order", "--end", "0.3", "--csv",
+                            csv.string(), "--json", json.string()});
+  ASSERT_EQ(r.code, kExitSuccess) << r.err;
+
+  ScreenlessForm window(nullptr);
+  std::istringstream in;
+  std::ostringstream out, err;
+  Streams io{in, out, err, false};
+  ASSERT_EQ(ReadSetupInto(window.form, setup.string(), io), kExitSuccess);
+  analysis::ConvergenceOptions options;
+  options.endTime = 0.3;
+  const analysis::ConvergenceResult expected = analysis::RunConvergence(window.m, options);
+  ASSERT_EQ(expected.grids.cells, (std::vector<int32_t>{99, 199, 399}));
+
+  const auto rows = CsvRows(Contents(csv));
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"scheme", "time", "error_max", "error_rms", "energy",
+                                               "kinetic", "potential", "grid_cells", "grid_h",
+                                               "grid_error_max", "grid_error_rms", "grid_run",
+                                               "grid_stop_time"}));
+  std::vector<std::vector<std::string>> gridRows;
+  for (std::size_t k = 1; k < rows.size(); ++k) {
+    if (rows[k][1].empty()) {
+      gridRows.push_back(rows[k]);
+    } else {
+      EXPECT_TRUE(gridRows.empty()) << "the series comes first";
+    }
+  }
+  ASSERT_EQ(gridRows.size(), 15u);
+  std::size_t at = 0;
+  const std::string j = Contents(json);
+  for (const analysis::SchemeConvergence& sc : expected.schemes) {
+    for (const analysis::GridError& g : sc.grids) {
+      const auto& f = gridRows[at++];
+      ASSERT_EQ(f.size(), 13u);
+      EXPECT_EQ(f[0], std::to_string(sc.scheme));
+      EXPECT_EQ(f[7], std::to_string(g.nGridCells));
+      EXPECT_EQ(Number(f[8]), g.h);
+      EXPECT_NEAR(g.h, 1.0 / (g.nGridCells + 1.0), 1e-15);
+      EXPECT_EQ(Number(f[9]), g.error.max);
+      EXPECT_EQ(Number(f[10]), g.error.rms);
+      EXPECT_EQ(f[11], analysis::RunEndText(g.end));
+      EXPECT_EQ(Number(f[12]), g.stopTime);
+      const std::string entry =
+          "{\"cells\": " + std::to_string(g.nGridCells) + ", \"h\": " + Shortest(g.h) +
+          ", \"error_max\": " + Shortest(g.error.max) +
+          ", \"error_rms\": " + Shortest(g.error.rms) + ", \"run\": \"" +
+          analysis::RunEndText(g.end) + "\", \"stop_time\": " + Shortest(g.stopTime) + "}";
+      EXPECT_NE(j.find(entry), std::string::npos) << entry;
+      // Each grid's line in the table.
+      const std::string line = std::to_string(sc.scheme) + std::string(7, ' ') +
+                               std::to_string(g.nGridCells) + std::string(7 - f[7].size(), ' ');
+      EXPECT_NE(r.out.find("\n" + line), std::string::npos) << line << "\n" << r.out;
+    }
+  }
+  EXPECT_NE(r.out.find("Each grid's errors"), std::string::npos) << r.out;
+
+  // Without --order the CSV keeps the series' columns only.
+  ASSERT_EQ(RunWith({"compare", setup.string(), "--end", "0.3", "--csv", csv.string()}).code,
+            kExitSuccess);
+  EXPECT_EQ(CsvRows(Contents(csv))[0].size(), 7u);
 }
 
 TEST_F(CompareCommandTest, BadOptionsAreUsageErrors) {
