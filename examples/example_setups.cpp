@@ -1,8 +1,6 @@
 #include "example_setups.h"
 
-#include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <stdexcept>
 #include <utility>
 
@@ -13,6 +11,7 @@
 #include "model/run_parameters.h"
 #include "model/shape_editor.h"
 #include "model/string_model.h"
+#include "model/string_modes.h"
 #include "model/traveling_wave.h"
 
 namespace tonvale::examples {
@@ -153,11 +152,14 @@ std::string TravellingPulse() {
 
 std::string StandingWaveMode3() {
   Bench b(501);
-  // y = 0.01 sin(3 pi x) at every tenth cell; the editor draws straight
-  // lines between them.
-  for (int32_t cell = 1; cell <= b.m.NGridCells; cell += 10) {
-    const double x = b.m.X[cell];
-    b.Select(cell, 0.01 * std::sin(3.0 * std::numbers::pi * x), 1.0, 0.0);
+  // The third mode of the fixed string, amplitude 0.01, at rest: every
+  // cell selected with its value, as the mode editor sets the shape, so
+  // that no straight piece between selected cells puts a corner in it.
+  const ModeAmplitude third[] = {{}, {}, {0.01, 0.0}};
+  const ModeProfiles p = ProfilesFromModes(b.m, third);
+  for (int32_t cell = 1; cell <= b.m.NGridCells; ++cell) {
+    const auto i = static_cast<std::size_t>(cell);
+    b.Select(cell, p.y[i], 1.0, p.vy[i]);
   }
   b.Run("4", "2", "60");
   return b.Text();

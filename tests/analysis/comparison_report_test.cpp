@@ -170,7 +170,7 @@ TEST(ComparisonReport, ARunThatBlewUpIsNeverStable) {
   EXPECT_NE(json.text().find("\"stable\": false, \"run\": \"stopped"), std::string::npos);
 }
 
-// Scheme 1 at Courant factor 1.5 with one snapshot a period blows up long
+// Scheme 1 at Courant factor 1 with one snapshot a period blows up long
 // before its first recorded time. Every reader shows no error at the end and
 // no energy drift for it, rather than the start's zeros, and tells the error
 // where it stopped, against the truth at that time, instead.
@@ -178,7 +178,7 @@ TEST(ComparisonReport, ARunThatBlewUpBeforeItsFirstSampleHasNoErrorAtTheEnd) {
   StringModel m = Loaded(51);
   ASSERT_TRUE(TakePlotsPerPeriod(m, "1"));
   ComparisonOptions o;
-  o.courantFactor = 1.5;
+  o.courantFactor = 1.0;
   o.schemes = {true, true, false, false, false};
   const ComparisonResult r = RunComparison(m, o);
   const SchemeRun& one = r.runs[0];

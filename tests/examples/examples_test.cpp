@@ -11,6 +11,7 @@
 #include "example_setups.h"
 #include "files/setup_file.h"
 #include "model/string_model.h"
+#include "model/string_modes.h"
 #include "support/file_contents.h"
 
 namespace tonvale {
@@ -95,10 +96,16 @@ TEST(Examples, ReadBackGivesTheStringDescribed) {
   ReadBack step("density-step.txt");
   EXPECT_DOUBLE_EQ(step.m.Rho[250], 1.0);
   EXPECT_DOUBLE_EQ(step.m.Rho[501], 4.0);
+  // A true mode: every cell on the sine, with no straight piece between
+  // listed cells (whose corners lower the order a convergence run sees).
   ReadBack mode("standing-wave-mode-3.txt");
-  for (int32_t i = 1; i <= mode.m.NGridCells; i += 10) {
+  const int32_t n = mode.m.NGridCells;
+  EXPECT_EQ(mode.m.NSelected, n);
+  for (int32_t i = 1; i <= n; ++i) {
+    const double shape = ModeShape(ModeFamily::FixedFixed, 3, i / (n + 1.0));
     // Read Setup takes each value through the editor's box at 6 decimals.
-    EXPECT_NEAR(mode.m.Y[i], 0.01 * std::sin(3.0 * 3.141592653589793 * mode.m.X[i]), 5e-7);
+    EXPECT_NEAR(mode.m.Y[i], 0.01 * shape, 5e-7) << "cell " << i;
+    EXPECT_EQ(mode.m.VY[i], 0.0);
   }
 }
 
