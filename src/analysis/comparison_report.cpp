@@ -403,7 +403,9 @@ bool WriteComparisonJson(const ComparisonResult& r, const ConvergenceResult* con
     if (run.atStop) j += "     \"error_at_stop\": " + timed(*run.atStop) + ",\n";
     j += "     \"energy_drift\": " +
          (run.atStop ? std::string("null") : JsonNumber(last.energy.drift));
-    if (r.energyBalance) {
+    if (r.energyBalance && run.atStop) {
+      j += ",\n     \"energy_flows\": null";
+    } else if (r.energyBalance) {
       j += ",\n     \"energy_flows\": {\"driver_work\": " + JsonNumber(last.energy.driverWork) +
            ", \"out\": " + JsonNumber(last.energy.out) +
            ", \"damped\": " + JsonNumber(last.energy.damped) + "}";

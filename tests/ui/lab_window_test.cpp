@@ -149,6 +149,27 @@ TEST_F(LabTest, BlownUpRunsAndOddGridsDrawOnlyFiniteNumbers) {
   }
 }
 
+// With one snapshot a period, scheme 1 blows up before its first recorded
+// time: its row shows no error at the end and no energy drift, not the
+// start's zeros, and its verdict the error where it stopped.
+TEST_F(LabTest, ARunThatBlewUpBeforeItsFirstSampleShowsNoErrorAtTheEnd) {
+  SetCells(51);
+  SetText(window.txtNPlotsPerPeriod, "1");
+  ASSERT_EQ(window.m.NPlotsPerPeriod, 1);
+  LabWindow lab(source, platform);
+  lab.courantBox->setValue(1.0);
+  RunAndWait(lab);
+  ASSERT_TRUE(lab.Result()->runs[0].atStop.has_value());
+  ASSERT_GT(lab.table->rowCount(), 0);
+  const int row = 0;
+  ASSERT_TRUE(lab.table->item(row, 0)->text().contains('1'));
+  EXPECT_EQ(lab.table->item(row, 5)->text(), "-");
+  EXPECT_EQ(lab.table->item(row, 6)->text(), "-");
+  const QString verdict = lab.table->item(row, 3)->text();
+  EXPECT_TRUE(verdict.contains("(error then ")) << verdict.toStdString();
+  EXPECT_TRUE(lab.explanation->text().contains("before its first recorded time"));
+}
+
 TEST_F(LabTest, ClosingDuringARunCancelsItAndLeavesNoThread) {
   SetCells(5001);
   const std::size_t before = ThreadCount();
