@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "analysis/amplification.h"
 #include "files/csv_writer.h"
@@ -93,6 +94,8 @@ SchemeVerdict VerdictOf(const SchemeRun& run, const ConvergenceResult* convergen
   v.errorAfterOnePeriod = first != nullptr ? first->error.max : kNone;
   v.errorAtEnd = run.samples.empty() ? kNone : run.Last().error.max;
   v.energyDriftAtEnd = run.samples.empty() ? kNone : run.Last().energy.drift;
+  v.courantLimit = TheoreticalCourantLimit(run.scheme).value_or(kNone);
+  v.conservedDriftAtEnd = run.samples.empty() ? kNone : run.Last().conservedDrift;
   v.order = kNone;
   if (convergence != nullptr) {
     const auto& orders = convergence->schemes[static_cast<std::size_t>(run.scheme - 1)].orderMax;
@@ -210,6 +213,32 @@ std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
          " of the true speed, so a sharp pluck trails ripples.";
 }
 
+std::string TheorySentence(const ComparisonResult& r, int32_t scheme) {
+  const SchemeRun& run = r.runs[static_cast<std::size_t>(scheme - 1)];
+  if (!RunShown(run)) return {};
+  const std::string name = "Scheme " + IntText(scheme);
+  const std::string nu = FormatNumber(run.courantNumber, "0.00");
+  const std::optional<double> limit = TheoreticalCourantLimit(scheme);
+  if (!limit) {
+    return name +
+           " has no Courant limit in theory: some wave grows at every Courant number, "
+           "however small (it ran at " +
+           nu + ").";
+  }
+  std::string s = name + " is stable in theory up to Courant number " + CourantLimitText(scheme) +
+                  " (it ran at " + nu + ").";
+  if (run.samples.empty() || !std::isfinite(run.Last().conservedDrift)) return s;
+  double wander = 0.0;
+  for (const Sample& sample : run.samples)
+    wander = std::max(wander, std::fabs(sample.energy.drift));
+  return s + " The staggered energy it keeps, 1/2 sum Rho h ((Y' - Y) / Dt)^2 + 1/2 sum T h " +
+         "(dY'/h) (dY/h) over a step from Y to Y', drifts by " +
+         ShortNumber(run.Last().conservedDrift) +
+         " by t = " + FormatNumber(run.Last().time, "0.0###") +
+         "; its physical energy wanders by up to " + FormatNumber(wander * 100.0, "0.0##") +
+         " % and comes back: a fluctuation of the measure, not a gain.";
+}
+
 std::string ShortNumber(double v) {
   if (!std::isfinite(v)) return "-";
   char buf[32];
@@ -262,6 +291,19 @@ std::string ComparisonTableText(const ComparisonResult& r, const ConvergenceResu
       sep = ", ";
     }
     out += " (" + convergence->grids.why + ").\n";
+  }
+  // What the theory says: each scheme's Courant limit, and scheme 2's kept energy.
+  std::string limits;
+  for (const SchemeRun& run : r.runs) {
+    if (!RunShown(run)) continue;
+    limits += (limits.empty() ? "" : ", ") + ("scheme " + IntText(run.scheme) + " ") +
+              CourantLimitText(run.scheme);
+  }
+  if (!limits.empty()) out += "\nCourant limits in theory: " + limits + ".\n";
+  const SchemeRun& two = r.runs[1];
+  if (RunShown(two) && std::isfinite(two.Last().conservedDrift)) {
+    out += "Scheme 2 keeps its staggered energy: drift " + ShortNumber(two.Last().conservedDrift) +
+           " at the end; its energy drift above is a fluctuation of the measure, not a gain.\n";
   }
   return out;
 }
@@ -345,6 +387,8 @@ bool WriteComparisonJson(const ComparisonResult& r, const ConvergenceResult* con
       };
       j += ",\n     \"order_max\": " + list(c.orderMax) + ", \"order_rms\": " + list(c.orderRms);
     }
+    j += ",\n     \"courant_limit\": " + JsonNumber(v.courantLimit) +
+         ", \"conserved_energy_drift\": " + JsonNumber(v.conservedDriftAtEnd);
     j += "}";
   }
   j += "\n  ]\n}\n";
@@ -369,6 +413,8 @@ bool WriteLabTableCsv(const ComparisonResult& r, const ConvergenceResult* conver
     NumberOrEmpty(csv, v.energyDriftAtEnd);
     NumberOrEmpty(csv, v.order);
     csv.Number(run.wallSeconds);
+    NumberOrEmpty(csv, v.courantLimit);
+    NumberOrEmpty(csv, v.conservedDriftAtEnd);
     csv.EndRow();
   }
   return csv.Finish();

@@ -42,6 +42,11 @@ struct SchemeVerdict {
   double errorAtEnd = 0.0;
   double energyDriftAtEnd = 0.0;
   double order = 0.0;  // the finest pair's order from the largest error
+  // The largest stable Courant number in theory (TheoreticalCourantLimit;
+  // none for scheme 1), and the drift of the energy the scheme keeps at the
+  // end (scheme 2's staggered energy; none for the others).
+  double courantLimit = 0.0;
+  double conservedDriftAtEnd = 0.0;
 };
 
 SchemeVerdict VerdictOf(const SchemeRun& run, const ConvergenceResult* convergence);
@@ -66,6 +71,12 @@ std::string CancelledNote(const ComparisonResult& r);
 // energy drift is the table's.
 std::string SchemeSentence(const ComparisonResult& r, int32_t scheme);
 
+// What the theory says beside a scheme's run: its Courant limit against
+// the Courant number it ran with, and for scheme 2 the energy it keeps, whose
+// steadiness shows that the drift of its physical energy is a fluctuation of
+// the measure. Empty for a scheme that is not shown.
+std::string TheorySentence(const ComparisonResult& r, int32_t scheme);
+
 // A number in a table: three decimals in exponent form; "-" when there is none.
 std::string ShortNumber(double v);
 
@@ -84,7 +95,8 @@ bool WriteComparisonJson(const ComparisonResult& r, const ConvergenceResult* con
 // The header of the lab's summary table as CSV.
 inline constexpr std::string_view kLabTableHeader =
     "scheme,dt,courant_number,verdict,growth_per_step,blew_up_at,error_after_1_period,"
-    "error_at_end,energy_drift_at_end,observed_order,wall_seconds";
+    "error_at_end,energy_drift_at_end,observed_order,wall_seconds,courant_limit,"
+    "conserved_energy_drift";
 
 // The lab's summary table: one row per scheme shown. A value the run does
 // not have is an empty field.
