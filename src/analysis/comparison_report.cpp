@@ -227,16 +227,23 @@ std::string TheorySentence(const ComparisonResult& r, int32_t scheme) {
   }
   std::string s = name + " is stable in theory up to Courant number " + CourantLimitText(scheme) +
                   " (it ran at " + nu + ").";
-  if (run.samples.empty() || !std::isfinite(run.Last().conservedDrift)) return s;
-  double wander = 0.0;
-  for (const Sample& sample : run.samples)
-    wander = std::max(wander, std::fabs(sample.energy.drift));
+  // A run that blew up kept nothing worth telling.
+  if (run.samples.empty() || !std::isfinite(run.Last().conservedDrift) || RunBlewUp(run)) return s;
+  double low = 0.0;
+  double high = 0.0;
+  for (const Sample& sample : run.samples) {
+    low = std::min(low, sample.energy.drift);
+    high = std::max(high, sample.energy.drift);
+  }
+  auto percent = [](double d) {
+    return std::string(d < 0.0 ? "-" : "+") + FormatNumber(std::fabs(d) * 100.0, "0.0##") + " %";
+  };
   return s + " The staggered energy it keeps, 1/2 sum Rho h ((Y' - Y) / Dt)^2 + 1/2 sum T h " +
          "(dY'/h) (dY/h) over a step from Y to Y', drifts by " +
          ShortNumber(run.Last().conservedDrift) +
          " by t = " + FormatNumber(run.Last().time, "0.0###") +
-         "; its physical energy wanders by up to " + FormatNumber(wander * 100.0, "0.0##") +
-         " % and comes back: a fluctuation of the measure, not a gain.";
+         "; its physical energy swings between " + percent(low) + " and " + percent(high) +
+         " with the waves: a fluctuation of the measure, not a gain.";
 }
 
 std::string ShortNumber(double v) {
@@ -301,7 +308,7 @@ std::string ComparisonTableText(const ComparisonResult& r, const ConvergenceResu
   }
   if (!limits.empty()) out += "\nCourant limits in theory: " + limits + ".\n";
   const SchemeRun& two = r.runs[1];
-  if (RunShown(two) && std::isfinite(two.Last().conservedDrift)) {
+  if (RunShown(two) && !RunBlewUp(two) && std::isfinite(two.Last().conservedDrift)) {
     out += "Scheme 2 keeps its staggered energy: drift " + ShortNumber(two.Last().conservedDrift) +
            " at the end; its energy drift above is a fluctuation of the measure, not a gain.\n";
   }

@@ -203,6 +203,14 @@ TEST(ComparisonReport, TheTheoryStandsBesideTheVerdicts) {
   EXPECT_NE(two.find("up to Courant number 1.0 (it ran at 0.50)"), std::string::npos) << two;
   EXPECT_NE(two.find("not a gain"), std::string::npos) << two;
   EXPECT_EQ(TheorySentence(r, 4).find("staggered"), std::string::npos);
+
+  // Beyond its limit scheme 2 blows up, and its energy tells nothing.
+  ComparisonOptions beyond;
+  beyond.courantFactor = 1.2;
+  const ComparisonResult fast = RunComparison(Loaded(101), beyond);
+  ASSERT_TRUE(RunBlewUp(fast.runs[1]));
+  EXPECT_EQ(TheorySentence(fast, 2).find("not a gain"), std::string::npos);
+  EXPECT_EQ(ComparisonTableText(fast, nullptr).find("keeps its staggered"), std::string::npos);
 }
 
 }  // namespace
