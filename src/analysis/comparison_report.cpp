@@ -444,6 +444,10 @@ bool WriteLabSeriesCsv(const ComparisonResult& r, TextSink& sink) {
     const std::string s = "scheme_" + IntText(run.scheme);
     header += "," + s + "_error_max," + s + "_error_rms," + s + "_energy_drift," + s + "_probe_y";
   }
+  // Last, the drift of the energy scheme 2 keeps, when it keeps one.
+  const SchemeRun& two = r.runs[1];
+  const bool kept = RunShown(two) && std::isfinite(two.samples.front().conservedDrift);
+  if (kept) header += ",scheme_2_conserved_energy_drift";
   csv.Line(header);
   // Every run's times are the first of the longest list of times (the
   // schemes share their time step and the times they record).
@@ -464,6 +468,13 @@ bool WriteLabSeriesCsv(const ComparisonResult& r, TextSink& sink) {
         for (double v : {s.error.max, s.error.rms, s.energy.drift, s.probeY}) NumberOrEmpty(csv, v);
       } else {
         for (int i = 0; i < 4; ++i) csv.Empty();
+      }
+    }
+    if (kept) {
+      if (k < two.samples.size()) {
+        NumberOrEmpty(csv, two.samples[k].conservedDrift);
+      } else {
+        csv.Empty();
       }
     }
     csv.EndRow();

@@ -106,6 +106,7 @@ bool WriteLabTableCsv(const ComparisonResult& r, const ConvergenceResult* conver
 // The time series of the lab's charts: one row per recorded time with, for
 // the exact (or reference) solution, its energy drift and the probe cell's
 // Y, and for every scheme shown its largest error, energy drift and probe Y.
+// Last comes the drift of scheme 2's kept energy, when it has one.
 // A run that blew up has no values after it stopped: its fields are empty
 // there, as they are for a value that is not a finite number.
 bool WriteLabSeriesCsv(const ComparisonResult& r, TextSink& sink);
