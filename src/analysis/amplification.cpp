@@ -1,5 +1,6 @@
 #include "analysis/amplification.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
