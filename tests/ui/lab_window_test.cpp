@@ -470,6 +470,7 @@ TEST_F(LabTest, GrabbedLab) {
     grab(lab, LabWindow::kError, "lab-blow-up-error");
     grab(lab, LabWindow::kEnergy, "lab-blow-up-energy");
     grab(lab, LabWindow::kModes, "lab-modes");
+    grab(lab, LabWindow::kAmplification, "lab-amplification");
   }
   {
     // Densities 1 up to cell 50, 4 from cell 51 to 100.
@@ -497,6 +498,16 @@ TEST_F(LabTest, GrabbedLab) {
     grab(lab, LabWindow::kDisplacement, "lab-courant-1.2");
     grab(lab, LabWindow::kAmplification, "lab-courant-1.2-amplification");
     grab(lab, LabWindow::kError, "lab-courant-1.2-error");
+  }
+  {
+    SetText(window.txtNGridCells, "51");
+    LabWindow lab(source, platform);
+    lab.show();
+    RunAndWait(lab);
+    QSignalSpy done(&lab, &LabWindow::finished);
+    lab.RunConvergence();
+    ASSERT_TRUE(done.wait(120000));
+    grab(lab, LabWindow::kConvergence, "lab-convergence");
   }
 }
 

@@ -501,12 +501,11 @@ void LabWindow::FillExplanation() {
       "for it.");
   // What the run found first; the note on the truth after it.
   if (result_) {
-    for (int32_t s = 1; s <= 5; ++s)
-      text += QStringLiteral("\n") + Text(analysis::SchemeSentence(*result_, s));
-    // What the theory says beside each: its Courant limit, scheme 2's kept energy.
     for (int32_t s = 1; s <= 5; ++s) {
+      text += QStringLiteral("\n") + Text(analysis::SchemeSentence(*result_, s));
+      // What the theory says beside it: its Courant limit, scheme 2's kept energy.
       const std::string theory = analysis::TheorySentence(*result_, s);
-      if (!theory.empty()) text += QStringLiteral("\n") + Text(theory);
+      if (!theory.empty()) text += QStringLiteral(" ") + Text(theory);
     }
     const std::string cancelled = analysis::CancelledNote(*result_);
     if (!cancelled.empty()) text += QStringLiteral("\n") + Text(cancelled);
