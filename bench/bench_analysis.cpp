@@ -92,6 +92,18 @@ void BM_AmplificationTable(benchmark::State& state) {
 }
 BENCHMARK(BM_AmplificationTable)->Unit(benchmark::kMicrosecond);
 
+// The lab's Amplification tab: each scheme's one-step measure on a uniform
+// string of 127 cells (127 sine modes, two steps each).
+void BM_MeasuredAmplification(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int32_t s = 1; s <= 5; ++s) {
+      MeasuredAmplification m = MeasureAmplification(s, 0.5, static_cast<int32_t>(state.range(0)));
+      benchmark::DoNotOptimize(m.rows.back().spectralRadius);
+    }
+  }
+}
+BENCHMARK(BM_MeasuredAmplification)->Arg(127)->Arg(512)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

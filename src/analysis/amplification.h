@@ -17,6 +17,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "model/string_model.h"
@@ -70,5 +72,55 @@ double CourantNumberOf(const StringModel& m, double courantFactor);
 // its amplification matrices (0 when it is stable at none), to 1e-9.
 double StabilityLimitFromAmplification(int32_t scheme, double upTo = 2.0,
                                        int32_t wavenumbers = 512);
+
+// |G| and the phase-speed ratio of a scheme in closed form, from the trace
+// and determinant of its matrix. With a = nu^2 S, schemes 2 to 5 have
+//   det = sigma,  tr = 1 + sigma (1 - a),
+// and scheme 1 (sigma = 1, Y by the mean velocity) det = 1 + a/2,
+// tr = 2 - a/2. While tr^2 < 4 det the eigenvalues are a complex pair:
+// |G| = sqrt(det), turning acos(tr / (2 sqrt(det))) per step; otherwise
+// they are real, |G| is the larger root's size and the phase is 0 (or pi
+// when that root is negative).
+struct ClosedFormAmplification {
+  double radius = 0.0;
+  double phaseSpeed = 0.0;  // phase per step over nu kh
+};
+ClosedFormAmplification ClosedForm(int32_t scheme, double courantNumber, double kh);
+
+// |G| and the phase speed measured on the model's own stepping code: a
+// uniform string of `nGridCells` cells with fixed ends carries the sine
+// modes kh = pi j / (N+1), j = 1..N. One step of the fused kernel from the
+// mode in Y alone and one from the mode in VY alone, each projected back on
+// the mode, give the columns of the 2 x 2 matrix; its eigenvalues give |G|
+// and the phase speed. Scheme 5's stretch factor depends on the slope, so
+// its modes are tiny, and the flush of dust is off so that they keep their
+// size.
+struct MeasuredAmplification {
+  int32_t scheme = 0;
+  double courantFactor = 0.0;
+  double courantNumber = 0.0;  // c Dt / h of the step taken
+  std::vector<AmplificationRow> rows;
+};
+MeasuredAmplification MeasureAmplification(int32_t scheme, double courantFactor,
+                                           int32_t nGridCells);
+
+// The largest Courant number at which the scheme is stable, from its closed
+// form; none for scheme 1, which lets some wave grow at every nu > 0.
+//   Scheme 1:    |G|^2 = det = 1 + a/2 > 1 on the complex branch.
+//   Schemes 2-5: with s = sin^2(kh/2) the complex branch has |G|^2 = sigma
+//                <= 1, and a real root stays within [-1, 1] while
+//                f(s) = 2 + sigma (2 - a) >= 0 (the root reaching -1).
+//   Scheme 2:    sigma = 1, a = 4 nu^2 s: f >= 0 for all s while nu <= 1.
+//   Scheme 3:    sigma = 1 - nu s / 2: f = 4 - (4 nu^2 + nu) s + 2 nu^3 s^2,
+//                least at s = 1/nu + 1/(4 nu^2); it touches 0 where
+//                16 nu^2 - 24 nu + 1 = 0: nu = ((1 + sqrt 2) / 2)^2.
+//   Schemes 4-5: sigma = 1 - 0.4 nu s^2: f is a cubic in s whose least
+//                value on [0, 1] is at s = (2 + sqrt(4 + 120 nu^3)) / (12 nu^2)
+//                or s = 1; the limit is the nu where that least value is 0,
+//                found by bisection.
+std::optional<double> TheoreticalCourantLimit(int32_t scheme);
+
+// "none (unstable at every Courant number)" or the limit to 7 decimals.
+std::string CourantLimitText(int32_t scheme);
 
 }  // namespace tonvale::analysis

@@ -350,6 +350,24 @@ void FillTruthSample(Sample& s, const StringSetup& setup, int32_t probe, double 
   s.probeVY = s.vy[static_cast<std::size_t>(probe)];
 }
 
+// Scheme 2's staggered energy at every recorded time of its run. The state
+// before each recorded one is not kept; it is y - Dt v, exactly as the step
+// made y from it up to rounding.
+void AddStaggeredEnergy(SchemeRun& run, const StringSetup& setup) {
+  if (run.samples.empty()) return;
+  auto fill = [&](Sample& s) {
+    s.conservedEnergy = StaggeredEnergy(s.y, s.vy, setup.rho, setup.waveSpeedSq, run.dt);
+  };
+  for (Sample& s : run.samples) fill(s);
+  if (run.lastSound) fill(*run.lastSound);
+  const double start = run.samples.front().conservedEnergy;
+  auto drift = [start](Sample& s) {
+    s.conservedDrift = start != 0.0 ? s.conservedEnergy / start - 1.0 : 0.0;
+  };
+  for (Sample& s : run.samples) drift(s);
+  if (run.lastSound) drift(*run.lastSound);
+}
+
 }  // namespace
 
 int64_t RecordedTimesLimit(int32_t nGridCells) {
@@ -407,6 +425,7 @@ SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFact
     run.end = RunEnd::Cancelled;
     run.stopTime = m.Time;
   }
+  if (scheme == 2 && ExperimentAtDefaults(model) && run.dt > 0.0) AddStaggeredEnergy(run, setup);
   if (!keepProfiles) {
     for (Sample& s : run.samples) {
       s.y = {};

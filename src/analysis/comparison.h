@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -64,6 +65,11 @@ struct Sample {
   // number when that state is missing (the comparison was cancelled first).
   ErrorNorms error;
   Energy energy;
+  // The energy the scheme keeps (StaggeredEnergy, scheme 2 on a string with
+  // fixed ends, no driver and no damping) and its drift from the start; not
+  // a number for the other schemes, the truth and other strings.
+  double conservedEnergy = std::numeric_limits<double>::quiet_NaN();
+  double conservedDrift = std::numeric_limits<double>::quiet_NaN();
   double probeY = 0.0;
   double probeVY = 0.0;
 };

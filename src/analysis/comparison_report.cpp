@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "analysis/amplification.h"
 #include "files/csv_writer.h"
@@ -124,6 +125,8 @@ SchemeVerdict VerdictOf(const SchemeRun& run, const ConvergenceResult* convergen
   v.energyDriftAtEnd = measured ? run.Last().energy.drift : kNone;
   v.stoppedBeforeFirstSample = run.atStop.has_value();
   v.errorAtStop = run.atStop ? run.atStop->error.max : kNone;
+  v.courantLimit = TheoreticalCourantLimit(run.scheme).value_or(kNone);
+  v.conservedDriftAtEnd = measured ? run.Last().conservedDrift : kNone;
   v.order = kNone;
   if (convergence != nullptr) {
     const auto& orders = convergence->schemes[static_cast<std::size_t>(run.scheme - 1)].orderMax;
@@ -248,6 +251,39 @@ std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
          " of the true speed, so a sharp pluck trails ripples.";
 }
 
+std::string TheorySentence(const ComparisonResult& r, int32_t scheme) {
+  const SchemeRun& run = r.runs[static_cast<std::size_t>(scheme - 1)];
+  if (!RunShown(run)) return {};
+  const std::string name = "Scheme " + IntText(scheme);
+  const std::string nu = FormatNumber(run.courantNumber, "0.00");
+  const std::optional<double> limit = TheoreticalCourantLimit(scheme);
+  if (!limit) {
+    return name +
+           " has no Courant limit in theory: some wave grows at every Courant number, "
+           "however small (it ran at " +
+           nu + ").";
+  }
+  std::string s = name + " is stable in theory up to Courant number " + CourantLimitText(scheme) +
+                  " (it ran at " + nu + ").";
+  // A run that blew up kept nothing worth telling.
+  if (run.samples.empty() || !std::isfinite(run.Last().conservedDrift) || RunBlewUp(run)) return s;
+  double low = 0.0;
+  double high = 0.0;
+  for (const Sample& sample : run.samples) {
+    low = std::min(low, sample.energy.drift);
+    high = std::max(high, sample.energy.drift);
+  }
+  auto percent = [](double d) {
+    return std::string(d < 0.0 ? "-" : "+") + FormatNumber(std::fabs(d) * 100.0, "0.0##") + " %";
+  };
+  return s + " The staggered energy it keeps, 1/2 sum Rho h ((Y' - Y) / Dt)^2 + 1/2 sum T h " +
+         "(dY'/h) (dY/h) over a step from Y to Y', drifts by " +
+         ShortNumber(run.Last().conservedDrift) +
+         " by t = " + FormatNumber(run.Last().time, "0.0###") +
+         "; its physical energy swings between " + percent(low) + " and " + percent(high) +
+         " with the waves: a fluctuation of the measure, not a gain.";
+}
+
 std::string ShortNumber(double v) {
   if (!std::isfinite(v)) return "-";
   char buf[32];
@@ -308,6 +344,19 @@ std::string ComparisonTableText(const ComparisonResult& r, const ConvergenceResu
              Padded(ShortNumber(g.h), 11) + Padded(ShortNumber(g.error.max), 11) +
              Padded(ShortNumber(g.error.rms), 11) + GridRunText(g) + "\n";
     });
+  }
+  // What the theory says: each scheme's Courant limit, and scheme 2's kept energy.
+  std::string limits;
+  for (const SchemeRun& run : r.runs) {
+    if (!RunShown(run)) continue;
+    limits += (limits.empty() ? "" : ", ") + ("scheme " + IntText(run.scheme) + " ") +
+              CourantLimitText(run.scheme);
+  }
+  if (!limits.empty()) out += "\nCourant limits in theory: " + limits + ".\n";
+  const SchemeRun& two = r.runs[1];
+  if (RunShown(two) && !RunBlewUp(two) && std::isfinite(two.Last().conservedDrift)) {
+    out += "Scheme 2 keeps its staggered energy: drift " + ShortNumber(two.Last().conservedDrift) +
+           " at the end; its energy drift above is a fluctuation of the measure, not a gain.\n";
   }
   return out;
 }
@@ -430,6 +479,8 @@ bool WriteComparisonJson(const ComparisonResult& r, const ConvergenceResult* con
       }
       j += "]";
     }
+    j += ",\n     \"courant_limit\": " + JsonNumber(v.courantLimit) +
+         ", \"conserved_energy_drift\": " + JsonNumber(v.conservedDriftAtEnd);
     j += "}";
   }
   j += "\n  ]\n}\n";
@@ -454,6 +505,8 @@ bool WriteLabTableCsv(const ComparisonResult& r, const ConvergenceResult* conver
     NumberOrEmpty(csv, v.energyDriftAtEnd);
     NumberOrEmpty(csv, v.order);
     csv.Number(run.wallSeconds);
+    NumberOrEmpty(csv, v.courantLimit);
+    NumberOrEmpty(csv, v.conservedDriftAtEnd);
     csv.EndRow();
   }
   return csv.Finish();
@@ -476,6 +529,10 @@ bool WriteLabSeriesCsv(const ComparisonResult& r, TextSink& sink) {
     const std::string s = "scheme_" + IntText(run.scheme);
     header += "," + s + "_error_max," + s + "_error_rms," + s + "_energy_drift," + s + "_probe_y";
   }
+  // Last, the drift of the energy scheme 2 keeps, when it keeps one.
+  const SchemeRun& two = r.runs[1];
+  const bool kept = RunShown(two) && std::isfinite(two.samples.front().conservedDrift);
+  if (kept) header += ",scheme_2_conserved_energy_drift";
   csv.Line(header);
   // Every run's times are the first of the longest list of times (the
   // schemes share their time step and the times they record).
@@ -496,6 +553,13 @@ bool WriteLabSeriesCsv(const ComparisonResult& r, TextSink& sink) {
         for (double v : {s.error.max, s.error.rms, s.energy.drift, s.probeY}) NumberOrEmpty(csv, v);
       } else {
         for (int i = 0; i < 4; ++i) csv.Empty();
+      }
+    }
+    if (kept) {
+      if (k < two.samples.size()) {
+        NumberOrEmpty(csv, two.samples[k].conservedDrift);
+      } else {
+        csv.Empty();
       }
     }
     csv.EndRow();

@@ -46,6 +46,11 @@ struct SchemeVerdict {
   bool stoppedBeforeFirstSample = false;
   double errorAtStop = 0.0;  // of such a run, when it was stopped
   double order = 0.0;        // the finest pair's order from the largest error
+  // The largest stable Courant number in theory (TheoreticalCourantLimit;
+  // none for scheme 1), and the drift of the energy the scheme keeps at the
+  // end (scheme 2's staggered energy; none for the others).
+  double courantLimit = 0.0;
+  double conservedDriftAtEnd = 0.0;
 };
 
 SchemeVerdict VerdictOf(const SchemeRun& run, const ConvergenceResult* convergence);
@@ -70,6 +75,12 @@ std::string CancelledNote(const ComparisonResult& r);
 // the run measured (its verdict, its energy drift, its phase speed). The
 // energy drift is the table's.
 std::string SchemeSentence(const ComparisonResult& r, int32_t scheme);
+
+// What the theory says beside a scheme's run: its Courant limit against
+// the Courant number it ran with, and for scheme 2 the energy it keeps, whose
+// steadiness shows that the drift of its physical energy is a fluctuation of
+// the measure. Empty for a scheme that is not shown.
+std::string TheorySentence(const ComparisonResult& r, int32_t scheme);
 
 // A number in a table: three decimals in exponent form; "-" when there is none.
 std::string ShortNumber(double v);
@@ -99,7 +110,8 @@ bool WriteComparisonJson(const ComparisonResult& r, const ConvergenceResult* con
 // The header of the lab's summary table as CSV.
 inline constexpr std::string_view kLabTableHeader =
     "scheme,dt,courant_number,verdict,growth_per_step,blew_up_at,error_after_1_period,"
-    "error_at_end,energy_drift_at_end,observed_order,wall_seconds";
+    "error_at_end,energy_drift_at_end,observed_order,wall_seconds,courant_limit,"
+    "conserved_energy_drift";
 
 // The lab's summary table: one row per scheme shown. A value the run does
 // not have is an empty field.
@@ -109,6 +121,7 @@ bool WriteLabTableCsv(const ComparisonResult& r, const ConvergenceResult* conver
 // The time series of the lab's charts: one row per recorded time with, for
 // the exact (or reference) solution, its energy drift and the probe cell's
 // Y, and for every scheme shown its largest error, energy drift and probe Y.
+// Last comes the drift of scheme 2's kept energy, when it has one.
 // A run that blew up has no values after it stopped: its fields are empty
 // there, as they are for a value that is not a finite number.
 bool WriteLabSeriesCsv(const ComparisonResult& r, TextSink& sink);

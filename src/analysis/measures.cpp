@@ -86,4 +86,28 @@ void SetDrift(Energy& e, double startTotal) {
   e.drift = startTotal > 0.0 ? e.total / startTotal - 1.0 : 0.0;
 }
 
+double StaggeredEnergy(std::span<const double> y, std::span<const double> vy,
+                       std::span<const double> rho, std::span<const double> waveSpeedSq,
+                       double dt) {
+  const std::size_t n = y.size() - 2;
+  if (n < 1) return 0.0;
+  const double h = 1.0 / static_cast<double>(n + 1);
+  double density = 0.0;
+  for (std::size_t i = 1; i <= n; ++i) density += rho[i];
+  density /= static_cast<double>(n);
+  double kinetic = 0.0;
+  for (std::size_t i = 1; i <= n; ++i) kinetic += vy[i] * vy[i];
+  // The end points take their neighbours' wave speed.
+  auto speedSq = [&](std::size_t i) { return waveSpeedSq[std::clamp<std::size_t>(i, 1, n)]; };
+  auto before = [&](std::size_t i) { return y[i] - dt * vy[i]; };
+  double potential = 0.0;
+  for (std::size_t f = 1; f <= n + 1; ++f) {
+    const double face = (speedSq(f - 1) + speedSq(f)) * 0.5;
+    const double now = (y[f] - y[f - 1]) / h;
+    const double then = (before(f) - before(f - 1)) / h;
+    potential += face * now * then;
+  }
+  return 0.5 * density * kinetic * h + 0.5 * density * potential * h;
+}
+
 }  // namespace tonvale::analysis

@@ -79,4 +79,20 @@ void SetBalanceDrift(Energy& e, double startTotal);
 // Fills in the drift of e relative to the energy at the start.
 void SetDrift(Energy& e, double startTotal);
 
+// The energy scheme 2 keeps. Its steps, v' = v + Dt a(y) and then
+// y' = y + Dt v', keep the staggered energy
+//   E = 1/2 sum over cells of Rho h ((y' - y) / Dt)^2
+//     + 1/2 sum over faces of Rho c_f^2 h (dy'/h) (dy/h)
+// (dy the difference across a face, c_f^2 the face's squared wave speed,
+// the mean of its two cells') from step to step, up to rounding. On a
+// uniform string Rho c^2 = T, and E is 1/2 sum Rho h v'^2 + 1/2 sum T h
+// (dy'/h) (dy/h). Where the density varies the scheme keeps the sum with one
+// density for every cell: Rho is the mean density of cells 1..N.
+//
+// Given a state after a step (y', v'), with cells 0..N+1 and the fixed ends
+// at 0, the state before the step is y = y' - Dt v'; `waveSpeedSq` is that
+// of cells 0..N+1 (the end points take their neighbours').
+double StaggeredEnergy(std::span<const double> y, std::span<const double> vy,
+                       std::span<const double> rho, std::span<const double> waveSpeedSq, double dt);
+
 }  // namespace tonvale::analysis

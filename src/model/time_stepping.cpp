@@ -428,9 +428,9 @@ void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel, double cou
           courantFactor);
 }
 
-void AdvanceSteps(StringModel& m, StringView& view, int32_t steps) {
+void AdvanceSteps(StringModel& m, StringView& view, int32_t steps, double courantFactor) {
   if (steps < 1) return;
-  RunTick(m, view, FusedStepFor(BestKernelPath()), kWindowCourantFactor, steps);
+  RunTick(m, view, FusedStepFor(BestKernelPath()), courantFactor, steps);
 }
 
 void AdvanceTickOnPath(StringModel& m, StringView& view, KernelPath path) {

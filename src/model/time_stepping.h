@@ -50,8 +50,10 @@ void AdvanceTick(StringModel& m, StringView& view, StepKernel kernel = StepKerne
 // A tick of the given number of steps instead of StepsPerTick, for runs
 // without a window (the sound's): the same steps, times, snapshots and
 // probe record as that many steps of ticks, with the tick's own work (the
-// copies, the face speeds) done once for all of them.
-void AdvanceSteps(StringModel& m, StringView& view, int32_t steps);
+// copies, the face speeds) done once for all of them. The lab takes single
+// steps at other Courant factors.
+void AdvanceSteps(StringModel& m, StringView& view, int32_t steps,
+                  double courantFactor = kWindowCourantFactor);
 
 // One tick with the fused kernel compiled for the given level; the level
 // must be one of SupportedKernelPaths().

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
 
+#include "analysis/comparison.h"
 #include "analysis/stability.h"
 #include "model/run_control.h"
 #include "model/time_stepping.h"
@@ -102,6 +104,72 @@ TEST(Amplification, StabilityLimitsFromTheMatricesAgreeWithRuns) {
     EXPECT_LE(theory, measured.firstUnstable + 0.01 * theory) << scheme;
   }
   EXPECT_NEAR(StabilityLimitFromAmplification(2), 1.0, 1e-8);
+}
+
+TEST(Amplification, ClosedFormsAgreeWithStepsOfTheKernel) {
+  // 512 cells carry the 512 sine modes kh = pi j / 513.
+  for (double factor : {0.25, 0.5, 0.9}) {
+    for (int32_t scheme = 1; scheme <= 5; ++scheme) {
+      const MeasuredAmplification measured = MeasureAmplification(scheme, factor, 512);
+      ASSERT_EQ(measured.rows.size(), 512u);
+      EXPECT_NEAR(measured.courantNumber, factor, 1e-12);
+      double worstRadius = 0.0;
+      double worstSpeed = 0.0;
+      std::ostringstream where;
+      for (const AmplificationRow& row : measured.rows) {
+        const ClosedFormAmplification theory = ClosedForm(scheme, measured.courantNumber, row.kh);
+        const double radius = std::fabs(row.spectralRadius - theory.radius);
+        const double speed = std::fabs(row.phaseSpeed - theory.phaseSpeed);
+        if (radius > worstRadius || speed > worstSpeed) where << " kh " << row.kh;
+        worstRadius = std::max(worstRadius, radius);
+        worstSpeed = std::max(worstSpeed, speed);
+      }
+      EXPECT_LE(worstRadius, 1e-6) << "scheme " << scheme << " factor " << factor << where.str();
+      EXPECT_LE(worstSpeed, 1e-6) << "scheme " << scheme << " factor " << factor << where.str();
+    }
+  }
+}
+
+// The largest |G| over a fine sweep of kh up to pi.
+double LargestRadius(int32_t scheme, double nu) {
+  double largest = 0.0;
+  const int32_t count = 20000;
+  for (int32_t j = 1; j <= count; ++j) {
+    largest = std::max(largest, ClosedForm(scheme, nu, std::numbers::pi * j / count).radius);
+  }
+  return largest;
+}
+
+TEST(Amplification, TheoreticalLimitsAreWhereTheClosedFormsStartToGrow) {
+  EXPECT_FALSE(TheoreticalCourantLimit(1).has_value());
+  EXPECT_GT(LargestRadius(1, 0.01), 1.0);
+  EXPECT_EQ(TheoreticalCourantLimit(2).value_or(0.0), 1.0);
+  EXPECT_NEAR(TheoreticalCourantLimit(3).value_or(0.0), 1.4571067811865475, 1e-15);
+  EXPECT_NEAR(TheoreticalCourantLimit(4).value_or(0.0), 1.2081984769, 1e-10);
+  EXPECT_EQ(TheoreticalCourantLimit(5), TheoreticalCourantLimit(4));
+  for (int32_t scheme = 2; scheme <= 5; ++scheme) {
+    const double limit = TheoreticalCourantLimit(scheme).value_or(0.0);
+    EXPECT_LE(LargestRadius(scheme, limit * (1.0 - 1e-9)), 1.0 + kStabilityTolerance) << scheme;
+    EXPECT_GT(LargestRadius(scheme, limit * (1.0 + 1e-4)), 1.0 + 1e-6) << scheme;
+  }
+  EXPECT_EQ(CourantLimitText(1), "none (unstable at every Courant number)");
+  EXPECT_EQ(CourantLimitText(3), "1.4571068");
+}
+
+TEST(Amplification, TheoreticalLimitsLieInTheBracketsOfRuns) {
+  // A uniform string plucked at the start: every sine mode of the grid is
+  // in it, and the worst of them grows first.
+  const StringModel m = Loaded(127);
+  for (double factor : {0.05, 0.3, 0.9, 1.5}) {
+    const SchemeRun run = RunScheme(m, 1, factor, 100.0, 1, false, {}, {});
+    EXPECT_TRUE(run.end == RunEnd::Diverged || run.end == RunEnd::NonFinite) << factor;
+  }
+  for (int32_t scheme = 2; scheme <= 5; ++scheme) {
+    const double limit = TheoreticalCourantLimit(scheme).value_or(0.0);
+    const MeasuredLimit measured = MeasureStabilityLimit(m, scheme, 100.0, 0.05, 1.5, 1e-3);
+    EXPECT_GE(limit, measured.lastStable - 1e-3) << scheme;
+    EXPECT_LE(limit, measured.firstUnstable + 1e-3) << scheme;
+  }
 }
 
 }  // namespace

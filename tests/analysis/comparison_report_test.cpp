@@ -230,5 +230,52 @@ TEST(ComparisonReport, ARunThatBlewUpBeforeItsFirstSampleHasNoErrorAtTheEnd) {
   EXPECT_NE(rows[1].find(",,,,"), std::string::npos) << rows[1];
 }
 
+// Every reader tells the theory beside the run: each scheme's Courant limit
+// and scheme 2's kept energy.
+TEST(ComparisonReport, TheTheoryStandsBesideTheVerdicts) {
+  const ComparisonResult r = RunComparison(Loaded(101), {});
+  const std::string table = ComparisonTableText(r, nullptr);
+  EXPECT_NE(table.find("Courant limits in theory: scheme 1 none (unstable at every Courant "
+                       "number), scheme 2 1.0, scheme 3 1.4571068, scheme 4 1.2081985, "
+                       "scheme 5 1.2081985.\n"),
+            std::string::npos)
+      << table;
+  EXPECT_NE(table.find("Scheme 2 keeps its staggered energy: drift "), std::string::npos);
+
+  StringSink json;
+  ASSERT_TRUE(WriteComparisonJson(r, nullptr, json));
+  EXPECT_NE(json.text().find("\"courant_limit\": null, \"conserved_energy_drift\": null}"),
+            std::string::npos);
+  EXPECT_NE(json.text().find("\"courant_limit\": 1, \"conserved_energy_drift\": "),
+            std::string::npos);
+  EXPECT_NE(json.text().find("\"courant_limit\": 1.4571067811865475, \"conserved_energy_drift\": "
+                             "null}"),
+            std::string::npos)
+      << json.text();
+
+  StringSink csv;
+  ASSERT_TRUE(WriteLabTableCsv(r, nullptr, csv));
+  const std::vector<std::string> rows = Lines(csv.text());
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0].substr(rows[0].rfind(",wall_seconds")),
+            ",wall_seconds,courant_limit,conserved_energy_drift");
+  EXPECT_EQ(rows[1].substr(rows[1].size() - 2), ",,");  // scheme 1: no limit, no kept energy
+  EXPECT_NE(rows[3].find(",1.4571067811865475,"), std::string::npos) << rows[3];
+
+  EXPECT_NE(TheorySentence(r, 1).find("no Courant limit"), std::string::npos);
+  const std::string two = TheorySentence(r, 2);
+  EXPECT_NE(two.find("up to Courant number 1.0 (it ran at 0.50)"), std::string::npos) << two;
+  EXPECT_NE(two.find("not a gain"), std::string::npos) << two;
+  EXPECT_EQ(TheorySentence(r, 4).find("staggered"), std::string::npos);
+
+  // Beyond its limit scheme 2 blows up, and its energy tells nothing.
+  ComparisonOptions beyond;
+  beyond.courantFactor = 1.2;
+  const ComparisonResult fast = RunComparison(Loaded(101), beyond);
+  ASSERT_TRUE(RunBlewUp(fast.runs[1]));
+  EXPECT_EQ(TheorySentence(fast, 2).find("not a gain"), std::string::npos);
+  EXPECT_EQ(ComparisonTableText(fast, nullptr).find("keeps its staggered"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tonvale::analysis

@@ -236,5 +236,37 @@ TEST(Comparison, ASingleCellAndARunWithoutSnapshots) {
   EXPECT_GT(three.samples[1].error.max, 0.0);
 }
 
+TEST(Comparison, SchemeTwoKeepsItsStaggeredEnergy) {
+  // The start-up pluck over its two periods: the physical energy of scheme
+  // 2 wanders by a fraction of a percent and comes back; the energy the
+  // scheme keeps does not move.
+  const StringModel setup = Loaded(501);
+  const ComparisonResult r = RunComparison(setup, {});
+  const SchemeRun& two = r.runs[1];
+  ASSERT_EQ(two.end, RunEnd::ReachedEnd);
+  ASSERT_GE(two.Last().time, 2.0 * setup.Period);
+  double physical = 0.0;
+  double kept = 0.0;
+  for (const Sample& s : two.samples) {
+    physical = std::max(physical, std::fabs(s.energy.drift));
+    kept = std::max(kept, std::fabs(s.conservedDrift));
+  }
+  EXPECT_GT(physical, 1e-4);
+  EXPECT_LE(kept, 1e-12);
+  EXPECT_GT(two.samples.front().conservedEnergy, 0.0);
+  // Only scheme 2 keeps this energy; the truth has none.
+  for (const SchemeRun& run : r.runs) {
+    if (run.scheme != 2) {
+      EXPECT_TRUE(std::isnan(run.Last().conservedDrift)) << run.scheme;
+    }
+  }
+  EXPECT_TRUE(std::isnan(r.truth.back().conservedDrift));
+
+  // Where the density varies the scheme keeps the sum with one density.
+  const SchemeRun uneven = RunScheme(Uneven(101), 2, 0.5, 1.0, 1, false, {}, {});
+  ASSERT_EQ(uneven.end, RunEnd::ReachedEnd);
+  for (const Sample& s : uneven.samples) EXPECT_LE(std::fabs(s.conservedDrift), 1e-12) << s.time;
+}
+
 }  // namespace
 }  // namespace tonvale::analysis

@@ -159,6 +159,9 @@ TEST_F(LabExportTest, ChartsArePicturesOfTheViewAndTablesHoldTheAnalysisNumbers)
   EXPECT_EQ(Number(series[k + 1][9]), two.samples[k].energy.drift);
   EXPECT_EQ(Number(series[k + 1][10]), two.samples[k].probeY);
   EXPECT_EQ(Number(series[1][3]), 0.0);  // no error at the start
+  // Last, the energy scheme 2 keeps.
+  EXPECT_EQ(series[0].back(), "scheme_2_conserved_energy_drift");
+  EXPECT_EQ(Number(series[k + 1].back()), two.samples[k].conservedDrift);
 }
 
 // Every export: a cancelled dialog writes nothing and says nothing; a write

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -28,9 +29,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "analysis/amplification.h"
 #include "analysis/comparison.h"
 #include "analysis/comparison_report.h"
 #include "model/numbers.h"
+#include "support/temp_folder.h"
 #include "ui/binding/frm_tonvale.h"
 #include "ui/desktop/desktop_window.h"
 #include "ui/desktop/status_line.h"
@@ -96,7 +99,8 @@ TEST_F(LabTest, StartUpStringShowsSchemeOneUnstableAndTheOthersStable) {
   // The copied table: a header and one line per scheme, tab-separated.
   const QStringList lines = lab.TableText().split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 6);
-  EXPECT_EQ(lines[0].split('\t').size(), 9);
+  EXPECT_EQ(lines[0].split('\t').size(), 11);
+  EXPECT_TRUE(lines[0].endsWith("Courant limit in theory\tkept energy drift at end"));
   EXPECT_TRUE(lines[1].startsWith("scheme 1\t"));
   // Sorting by the error at the end puts the smallest first.
   lab.table->sortItems(5);
@@ -257,6 +261,88 @@ TEST_F(LabTest, TheSetUpIsCopiedWithoutTheStoredSnapshots) {
   }
 }
 
+// Theory beside the measures: the measured |G| under its closed form, the
+// Courant limits in the table, scheme 2's kept energy beside its physical
+// energy, and after Convergence the error against the cell width with the
+// slope lines, exported like every chart.
+TEST_F(LabTest, TheoryStandsBesideTheMeasuresAndConvergenceIsCharted) {
+  SetCells(51);
+  LabWindow lab(source, platform);
+  lab.show();
+  RunAndWait(lab);
+  const analysis::ComparisonResult& r = *lab.Result();
+
+  for (int32_t scheme = 2; scheme <= 5; ++scheme) {
+    const QXYSeries* measured =
+        Series(lab, LabWindow::kAmplification, QString("scheme %1").arg(scheme));
+    ASSERT_NE(measured, nullptr);
+    ASSERT_NE(Series(lab, LabWindow::kAmplification, QString("closed form %1").arg(scheme)),
+              nullptr);
+    const double nu = r.runs[static_cast<std::size_t>(scheme - 1)].courantNumber;
+    ASSERT_GT(measured->count(), 100);
+    for (const QPointF& p : measured->points()) {
+      EXPECT_NEAR(p.y(), analysis::ClosedForm(scheme, nu, p.x()).radius, 1e-6) << scheme;
+    }
+  }
+
+  const QXYSeries* kept = Series(lab, LabWindow::kEnergy, "scheme 2 kept energy");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->count(), static_cast<int>(r.runs[1].samples.size()));
+  for (const QPointF& p : kept->points()) EXPECT_LE(std::fabs(p.y()), 1e-12);
+  EXPECT_EQ(Series(lab, LabWindow::kEnergy, "scheme 3 kept energy"), nullptr);
+
+  // Rows in scheme order: the limits in theory beside the verdicts.
+  ASSERT_EQ(lab.table->rowCount(), 5);
+  EXPECT_EQ(lab.table->item(0, 9)->text(), "none");
+  EXPECT_EQ(lab.table->item(1, 9)->text(), "1.0");
+  EXPECT_EQ(lab.table->item(2, 9)->text(), "1.4571068");
+  EXPECT_EQ(lab.table->item(3, 9)->text(), "1.2081985");
+  EXPECT_EQ(lab.table->item(0, 10)->text(), "-");
+  EXPECT_TRUE(lab.explanation->text().contains("not a gain"));
+
+  // Before Convergence the chart is empty.
+  EXPECT_TRUE(lab.ChartOf(LabWindow::kConvergence)->series().isEmpty());
+  QSignalSpy done(&lab, &LabWindow::finished);
+  lab.RunConvergence();
+  ASSERT_TRUE(done.wait(120000));
+  const std::vector<double> widths = {1.0 / 52.0, 1.0 / 104.0, 1.0 / 208.0};
+  for (int32_t scheme = 2; scheme <= 5; ++scheme) {
+    const QXYSeries* line = nullptr;
+    for (QAbstractSeries* s : lab.ChartOf(LabWindow::kConvergence)->series()) {
+      if (s->name().startsWith(QString("scheme %1 (").arg(scheme)))
+        line = static_cast<QXYSeries*>(s);
+    }
+    ASSERT_NE(line, nullptr) << scheme;
+    ASSERT_EQ(line->count(), 3) << scheme;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(line->at(k).x(), widths[static_cast<std::size_t>(k)]);
+      EXPECT_GT(line->at(k).y(), 0.0);
+    }
+    // The legend tells the finest pair's order.
+    const double order =
+        std::log(line->at(1).y() / line->at(2).y()) / std::log(widths[1] / widths[2]);
+    EXPECT_EQ(line->name(), QString("scheme %1 (order %2)")
+                                .arg(scheme)
+                                .arg(QString::fromStdString(FormatNumber(order, "#0.00"))));
+  }
+  for (int order : {1, 2}) {
+    const QXYSeries* slope =
+        Series(lab, LabWindow::kConvergence, QString("order %1 slope").arg(order));
+    ASSERT_NE(slope, nullptr);
+    ASSERT_EQ(slope->count(), 2);
+    EXPECT_NEAR(std::log(slope->at(0).y() / slope->at(1).y()) /
+                    std::log(slope->at(0).x() / slope->at(1).x()),
+                order, 1e-12);
+  }
+
+  lab.tabs->setCurrentIndex(LabWindow::kConvergence);
+  const test::TempFolder folder("lab-convergence");
+  platform.QueueFile((folder.path() / "convergence.png").string());
+  EXPECT_FALSE(lab.ExportChart(false).empty());
+  EXPECT_FALSE(
+      QImage(QString::fromStdString((folder.path() / "convergence.png").string())).isNull());
+}
+
 // A closed lab lets go of its results (and their memory); opened again it
 // runs afresh.
 TEST_F(LabTest, ClosingTheLabDropsItsResults) {
@@ -405,6 +491,7 @@ TEST_F(LabTest, GrabbedLab) {
     grab(lab, LabWindow::kError, "lab-blow-up-error");
     grab(lab, LabWindow::kEnergy, "lab-blow-up-energy");
     grab(lab, LabWindow::kModes, "lab-modes");
+    grab(lab, LabWindow::kAmplification, "lab-amplification");
   }
   {
     // Densities 1 up to cell 50, 4 from cell 51 to 100.
@@ -432,6 +519,16 @@ TEST_F(LabTest, GrabbedLab) {
     grab(lab, LabWindow::kDisplacement, "lab-courant-1.2");
     grab(lab, LabWindow::kAmplification, "lab-courant-1.2-amplification");
     grab(lab, LabWindow::kError, "lab-courant-1.2-error");
+  }
+  {
+    SetText(window.txtNGridCells, "51");
+    LabWindow lab(source, platform);
+    lab.show();
+    RunAndWait(lab);
+    QSignalSpy done(&lab, &LabWindow::finished);
+    lab.RunConvergence();
+    ASSERT_TRUE(done.wait(120000));
+    grab(lab, LabWindow::kConvergence, "lab-convergence");
   }
 }
 

@@ -234,7 +234,8 @@ QColor LabColour(int32_t scheme) {
 LabCharts::LabCharts(QTabWidget& tabs, QObject* parent) : QObject(parent), tabs_(tabs) {
   const std::array<QString, kCharts> titles = {
       QStringLiteral("Displacement"),  QStringLiteral("Error"), QStringLiteral("Energy"),
-      QStringLiteral("Amplification"), QStringLiteral("Modes"), QStringLiteral("Probe")};
+      QStringLiteral("Amplification"), QStringLiteral("Modes"), QStringLiteral("Probe"),
+      QStringLiteral("Convergence")};
   for (std::size_t c = 0; c < views_.size(); ++c) {
     views_[c] = new QChartView(NewChart(titles[c]), &tabs);
     views_[c]->setRenderHint(QPainter::Antialiasing);
@@ -259,6 +260,11 @@ void LabCharts::SetResult(const ComparisonResult* result) {
   result_ = result;
   stale_.fill(true);
   drawTimer_->start();
+}
+
+void LabCharts::SetConvergence(const analysis::ConvergenceResult* convergence) {
+  convergence_ = convergence;
+  Refresh(kConvergence);
 }
 
 void LabCharts::SetShown(const Shown& shown) {
@@ -323,6 +329,9 @@ void LabCharts::DrawChart(Chart c) {
     case kAmplification:
       DrawAmplification();
       break;
+    case kConvergence:
+      DrawConvergence();
+      break;
     case kError:
     case kEnergy:
     case kProbe:
@@ -378,6 +387,25 @@ void LabCharts::DrawTimeChart(Chart which) {
     const QPointF stop = marked ? line.points.back() : QPointF();
     curves.push_back(std::move(line));
     if (marked) curves.push_back(StopMarker(run.scheme, stop));
+  }
+  // Beside the physical energy, the energy a scheme keeps (scheme 2's
+  // staggered energy), dashed in the scheme's colour.
+  for (const SchemeRun& run : r.runs) {
+    if (which != kEnergy || !analysis::RunShown(run) ||
+        !shown_.schemes[static_cast<std::size_t>(run.scheme - 1)]) {
+      continue;
+    }
+    Curve kept{QStringLiteral("scheme %1 kept energy").arg(run.scheme), LabColour(run.scheme)};
+    kept.style = Qt::DashLine;
+    for (const Sample& s : run.samples) {
+      if (Drawable(s.conservedDrift)) kept.points.append({s.time, s.conservedDrift});
+    }
+    if (run.lastSound && Drawable(run.lastSound->conservedDrift)) {
+      kept.points.append({run.lastSound->time, run.lastSound->conservedDrift});
+    }
+    if (kept.points.isEmpty()) continue;
+    for (const QPointF& p : kept.points) Widen(range, p.y());
+    curves.push_back(std::move(kept));
   }
   const QString time = QStringLiteral("time");
   switch (which) {
@@ -484,6 +512,10 @@ void LabCharts::DrawAmplification() {
   const double fallback = shown_.courantNumber;
   double largest = 1.0;
   std::vector<Curve> curves;
+  // The measure steps a uniform string of this many cells; the closed form
+  // is drawn over it at twice as many wavenumbers.
+  constexpr int32_t kMeasuredCells = 127;
+  constexpr int32_t kTheoryPoints = 256;
   for (int32_t s = 1; s <= 5; ++s) {
     if (!shown_.schemes[static_cast<std::size_t>(s - 1)]) continue;
     double nu = fallback;
@@ -491,29 +523,127 @@ void LabCharts::DrawAmplification() {
         result_->courantFactor == shown_.courantFactor) {
       nu = result_->runs[static_cast<std::size_t>(s - 1)].courantNumber;
     }
-    const analysis::AmplificationTable t = analysis::Amplification(s, nu, 128);
+    // On a uniform string the Courant factor is the Courant number.
+    const analysis::MeasuredAmplification measured =
+        analysis::MeasureAmplification(s, nu, kMeasuredCells);
     Curve g{SchemeName(s), LabColour(s)};
     // One legend entry per scheme: the dotted line is told apart in the title.
     Curve phase{QStringLiteral("phase speed %1").arg(s), LabColour(s)};
     phase.style = Qt::DotLine;
     phase.inLegend = false;
-    for (const analysis::AmplificationRow& row : t.rows) {
+    for (const analysis::AmplificationRow& row : measured.rows) {
       if (Drawable(row.spectralRadius)) g.points.append({row.kh, row.spectralRadius});
       if (Drawable(row.phaseSpeed)) phase.points.append({row.kh, row.phaseSpeed});
       if (Drawable(row.spectralRadius)) largest = std::max(largest, row.spectralRadius);
     }
+    // The closed form, thin and dashed over the measure.
+    Curve theoryG{QStringLiteral("closed form %1").arg(s), LabColour(s).darker(150)};
+    Curve theoryPhase{QStringLiteral("closed-form phase speed %1").arg(s), theoryG.colour};
+    for (Curve* c : {&theoryG, &theoryPhase}) {
+      c->style = Qt::DashLine;
+      c->width = 0.8;
+      c->inLegend = false;
+    }
+    for (int32_t j = 1; j <= kTheoryPoints; ++j) {
+      const double kh = std::numbers::pi * j / kTheoryPoints;
+      const analysis::ClosedFormAmplification t = analysis::ClosedForm(s, nu, kh);
+      if (Drawable(t.radius)) theoryG.points.append({kh, t.radius});
+      if (Drawable(t.phaseSpeed)) theoryPhase.points.append({kh, t.phaseSpeed});
+    }
     curves.push_back(std::move(g));
     curves.push_back(std::move(phase));
+    curves.push_back(std::move(theoryG));
+    curves.push_back(std::move(theoryPhase));
   }
   Curve unit{QStringLiteral("|G| = 1"), Qt::gray, {{0.0, 1.0}, {std::numbers::pi, 1.0}}};
   unit.style = Qt::DashLine;
   unit.width = 1.0;
   curves.push_back(std::move(unit));
   chart->setTitle(QStringLiteral("Amplification |G| (solid) and phase-speed ratio (dotted) at "
-                                 "Courant number %1")
+                                 "Courant number %1, measured by steps of the schemes; closed "
+                                 "forms thin and dashed")
                       .arg(Fixed(fallback, "0.000")));
   Build(chart, curves, QStringLiteral("k h (radians per cell)"), QStringLiteral("|G|; phase speed"),
         false, std::pair{0.0, std::min(largest, 3.0)});
+}
+
+void LabCharts::DrawConvergence() {
+  QChart* chart = ViewChart(kConvergence);
+  ClearChart(chart);
+  if (convergence_ == nullptr) {
+    chart->setTitle(QStringLiteral("Convergence: press Convergence to run the grids"));
+    return;
+  }
+  const analysis::ConvergenceResult& c = *convergence_;
+  std::vector<Curve> curves;
+  double hLo = INFINITY, hHi = -INFINITY, eLo = INFINITY, eHi = -INFINITY;
+  double eAtCoarsest = -INFINITY;
+  for (const analysis::SchemeConvergence& sc : c.schemes) {
+    if (sc.scheme < 1 || sc.grids.empty()) continue;
+    const QString order = sc.orderMax.empty()
+                              ? QStringLiteral("no order")
+                              : QStringLiteral("order %1").arg(Fixed(sc.orderMax.back(), "#0.00"));
+    Curve line{QStringLiteral("%1 (%2)").arg(SchemeName(sc.scheme), order), LabColour(sc.scheme)};
+    for (const analysis::GridError& g : sc.grids) {
+      if (g.end != analysis::RunEnd::ReachedEnd) continue;
+      const double h = 1.0 / (g.nGridCells + 1.0);
+      const double e = g.error.max;
+      if (!Drawable(e) || !(e > kLogFloor)) continue;
+      line.points.append({h, e});
+      hLo = std::min(hLo, h), hHi = std::max(hHi, h);
+      eLo = std::min(eLo, e), eHi = std::max(eHi, e);
+      if (h >= hHi) eAtCoarsest = std::max(eAtCoarsest, e);
+    }
+    curves.push_back(std::move(line));
+  }
+  // Slope lines of orders 1 and 2 from the largest error on the coarsest grid.
+  if (hLo < hHi && std::isfinite(eAtCoarsest)) {
+    for (int order : {1, 2}) {
+      Curve slope{QStringLiteral("order %1 slope").arg(order),
+                  Qt::gray,
+                  {{hHi, eAtCoarsest}, {hLo, eAtCoarsest * std::pow(hLo / hHi, order)}}};
+      slope.style = order == 1 ? Qt::DashLine : Qt::DotLine;
+      slope.width = 1.0;
+      eLo = std::min(eLo, slope.points.back().y());
+      curves.push_back(std::move(slope));
+    }
+  }
+  QString grids;
+  for (int32_t n : c.grids.cells) grids += (grids.isEmpty() ? "" : ", ") + QString::number(n);
+  chart->setTitle(
+      QStringLiteral("Largest error against cell width h = 1/(N+1), grids of %1 cells").arg(grids));
+  if (!(eLo <= eHi)) eLo = 1e-6, eHi = 1.0;
+  if (!(hLo < hHi))
+    hLo = hLo < INFINITY ? hLo / 2.0 : 1e-3, hHi = hHi > -INFINITY ? hHi * 2.0 : 1.0;
+  auto logAxis = [](const QString& title, double lo, double hi, const char* format) {
+    auto* axis = new QLogValueAxis();
+    axis->setBase(10.0);
+    axis->setLabelFormat(QString::fromLatin1(format));
+    axis->setRange(std::pow(10.0, std::floor(std::log10(lo))),
+                   std::pow(10.0, std::ceil(std::log10(hi))));
+    axis->setTitleText(title);
+    return axis;
+  };
+  QLogValueAxis* x = logAxis(QStringLiteral("cell width h"), hLo, hHi, "%.0e");
+  QLogValueAxis* y = logAxis(QStringLiteral("largest error / largest |Y(0)|"), eLo, eHi, "%.0e");
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  std::vector<QLineSeries*> made;
+  for (const Curve& curve : curves) {
+    auto* series = new QLineSeries();
+    QPen pen(curve.colour);
+    pen.setWidthF(curve.width);
+    pen.setStyle(curve.style);
+    series->setPen(pen);
+    series->setName(curve.name);
+    // The grids' points are marked on the schemes' lines.
+    series->setPointsVisible(curve.style == Qt::SolidLine);
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    made.push_back(series);
+  }
+  for (std::size_t i = 0; i < made.size(); ++i) made[i]->replace(curves[i].points);
 }
 
 }  // namespace tonvale

@@ -1,5 +1,5 @@
 #pragma once
-// The scheme lab's six charts: built from a comparison's result, the
+// The scheme lab's seven charts: built from a comparison's result, the
 // schemes and the truth chosen to be shown, and a recorded time (the
 // slider's). Only the chart on show is drawn at once; the others wait until
 // their tab is shown or their chart is asked for, so that a result never
@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "analysis/comparison.h"
+#include "analysis/convergence.h"
 
 class QChart;
 class QChartView;
@@ -27,7 +28,16 @@ class LabCharts : public QObject {
   Q_OBJECT
 
  public:
-  enum Chart { kDisplacement, kError, kEnergy, kAmplification, kModes, kProbe, kCharts };
+  enum Chart {
+    kDisplacement,
+    kError,
+    kEnergy,
+    kAmplification,
+    kModes,
+    kProbe,
+    kConvergence,
+    kCharts
+  };
 
   // What the charts show besides the result.
   struct Shown {
@@ -47,6 +57,9 @@ class LabCharts : public QObject {
   // Every chart is drawn anew: the one on show in a turn of the event loop
   // of its own, after which shownChartDrawn is sent.
   void SetResult(const analysis::ComparisonResult* result);
+  // The convergence runs the convergence chart shows (null: none); it must
+  // outlive its use here.
+  void SetConvergence(const analysis::ConvergenceResult* convergence);
   const Shown& Showing() const { return shown_; }
   // Draws again what the change touches.
   void SetShown(const Shown& shown);
@@ -72,12 +85,14 @@ class LabCharts : public QObject {
   void DrawDisplacementChart();
   void DrawModesChart();
   void DrawAmplification();
+  void DrawConvergence();
 
   QTabWidget& tabs_;
   std::array<QChartView*, kCharts> views_{};
   std::array<bool, kCharts> stale_{};
   QTimer* drawTimer_ = nullptr;
   const analysis::ComparisonResult* result_ = nullptr;
+  const analysis::ConvergenceResult* convergence_ = nullptr;
   Shown shown_;
 };
 

@@ -212,13 +212,14 @@ LabWindow::LabWindow(SetupSource& source, Platform& platform, QWidget* parent)
   auto* split = new QSplitter(Qt::Vertical, page);
   tabs = new QTabWidget(split);
   charts_ = new LabCharts(*tabs, this);
-  table = new QTableWidget(0, 9, split);
+  table = new QTableWidget(0, 11, split);
   // Headers of two lines, so that every column fits beside the verdict.
   table->setHorizontalHeaderLabels(
       {QStringLiteral("scheme"), QStringLiteral("Dt"), QStringLiteral("Courant"),
        QStringLiteral("verdict"), QStringLiteral("error after\n1 period"),
        QStringLiteral("error\nat end"), QStringLiteral("energy drift\nat end"),
-       QStringLiteral("observed\norder"), QStringLiteral("wall\ntime (s)")});
+       QStringLiteral("observed\norder"), QStringLiteral("wall\ntime (s)"),
+       QStringLiteral("Courant limit\nin theory"), QStringLiteral("kept energy\ndrift at end")});
   table->verticalHeader()->setVisible(false);
   // Rows of one line of text: the five schemes fit without scrolling.
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().lineSpacing() + 8);
@@ -296,6 +297,7 @@ void LabWindow::Forget() {
   charts_->SetResult(nullptr);
   result_.reset();
   convergence_.reset();
+  charts_->SetConvergence(nullptr);
   {
     const QSignalBlocker block(timeSlider);
     timeSlider->setRange(0, 0);
@@ -438,6 +440,7 @@ void LabWindow::ComparisonDone(ComparisonResult result) {
     charts_->SetResult(nullptr);
     result_ = std::move(result);
     convergence_.reset();
+    charts_->SetConvergence(nullptr);
     const std::vector<Sample>& times = analysis::Timeline(*result_);
     const QSignalBlocker block(timeSlider);
     timeSlider->setRange(0, std::max<int>(0, static_cast<int>(times.size()) - 1));
@@ -459,6 +462,7 @@ void LabWindow::ConvergenceDone(analysis::ConvergenceResult result) {
       grids += (grids.isEmpty() ? "" : ", ") + QString::number(n);
     statusText->setText(QStringLiteral("Orders from the grids of %1 cells").arg(grids));
     convergence_ = std::move(result);
+    charts_->SetConvergence(&*convergence_);
   }
   FillTable();
   emit finished();
@@ -497,8 +501,12 @@ void LabWindow::FillExplanation() {
       "for it.");
   // What the run found first; the note on the truth after it.
   if (result_) {
-    for (int32_t s = 1; s <= 5; ++s)
+    for (int32_t s = 1; s <= 5; ++s) {
       text += QStringLiteral("\n") + Text(analysis::SchemeSentence(*result_, s));
+      // What the theory says beside it: its Courant limit, scheme 2's kept energy.
+      const std::string theory = analysis::TheorySentence(*result_, s);
+      if (!theory.empty()) text += QStringLiteral(" ") + Text(theory);
+    }
     const std::string cancelled = analysis::CancelledNote(*result_);
     if (!cancelled.empty()) text += QStringLiteral("\n") + Text(cancelled);
     if (result_->snapshotStride > 1) {
@@ -553,6 +561,13 @@ void LabWindow::FillTable() {
         new NumberItem(std::isfinite(order) ? Fixed(order, "#0.00") : QStringLiteral("-"),
                        std::isfinite(order) ? order : -INFINITY));
     table->setItem(row, 8, new NumberItem(Fixed(run.wallSeconds, "0.000"), run.wallSeconds));
+    // Beside the verdict, what the theory says.
+    const double limit = v.courantLimit;
+    table->setItem(
+        row, 9,
+        new NumberItem(std::isfinite(limit) ? Fixed(limit, "0.0######") : QStringLiteral("none"),
+                       std::isfinite(limit) ? limit : -INFINITY));
+    table->setItem(row, 10, new NumberItem(Sci(v.conservedDriftAtEnd), v.conservedDriftAtEnd));
   }
   table->setSortingEnabled(true);
 }
