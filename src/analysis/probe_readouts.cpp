@@ -55,7 +55,7 @@ std::vector<double> PaddedSpectrum(const std::vector<double>& windowed, std::siz
   fftw_execute(plan.get());
   std::vector<double> magnitude(size / 2 + 1);
   for (std::size_t k = 0; k < magnitude.size(); ++k) {
-    magnitude[k] = std::hypot(out[k][0], out[k][1]);
+    magnitude[k] = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
   }
   return magnitude;
 }
@@ -90,8 +90,12 @@ std::vector<FrequencyPeak> StrongestFrequencies(const ProbeTrace& trace, int32_t
                                                 double floor) {
   const std::size_t n = trace.y.size();
   if (n < 8 || most < 1 || !GoodStep(trace.dt) || !AllFinite(trace.y)) return {};
+  // In units of the largest |y|, so that a record of a run that blew up to
+  // huge numbers neither overflows nor loses its spectrum.
+  const double unit = LargestMagnitude(trace.y);
+  if (!(unit > 0.0)) return {};
   double mean = 0.0;
-  for (double v : trace.y) mean += v;
+  for (double v : trace.y) mean += v / unit;
   mean /= static_cast<double>(n);
   std::vector<double> windowed(n);
   double windowSum = 0.0;
@@ -99,7 +103,7 @@ std::vector<FrequencyPeak> StrongestFrequencies(const ProbeTrace& trace, int32_t
   for (std::size_t j = 0; j < n; ++j) {
     const double w = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(j) /
                                           static_cast<double>(n - 1));
-    const double v = trace.y[j] - mean;
+    const double v = trace.y[j] / unit - mean;
     moves = moves || v != 0.0;
     windowed[j] = w * v;
     windowSum += w;
@@ -142,7 +146,7 @@ std::vector<FrequencyPeak> StrongestFrequencies(const ProbeTrace& trace, int32_t
       }
     }
     peaks.push_back({(static_cast<double>(k) + offset) / (static_cast<double>(size) * trace.dt),
-                     2.0 * std::exp(logPeak) / windowSum});
+                     2.0 * std::exp(logPeak) / windowSum * unit});
   }
   std::sort(peaks.begin(), peaks.end(), [](const FrequencyPeak& a, const FrequencyPeak& b) {
     return a.amplitude > b.amplitude;

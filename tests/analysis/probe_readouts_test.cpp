@@ -128,6 +128,16 @@ TEST(ProbeReadouts, EachSinusoidIsOnePeakAndSideLobesAreNone) {
   EXPECT_NEAR(peaks[0].amplitude, 2.0, 0.02);
   EXPECT_NEAR(peaks[1].frequency, 11.3, 1e-4);
   EXPECT_NEAR(peaks[1].amplitude, 0.02, 2e-4);
+  // The same record in units a hundred orders of magnitude apart: the same
+  // peaks in those units, neither overflowed nor lost.
+  for (double unit : {1e-150, 1e150}) {
+    ProbeTrace scaled = t;
+    for (double& v : scaled.y) v *= unit;
+    const std::vector<FrequencyPeak> same = StrongestFrequencies(scaled, 6, 1e-4);
+    ASSERT_EQ(same.size(), 2u) << unit;
+    EXPECT_NEAR(same[1].frequency, peaks[1].frequency, 1e-12) << unit;
+    EXPECT_NEAR(same[1].amplitude / unit, peaks[1].amplitude, 1e-12) << unit;
+  }
   // Asked for one, or above the weak one's share, the strong one alone.
   EXPECT_EQ(StrongestFrequencies(t, 1).size(), 1u);
   EXPECT_EQ(StrongestFrequencies(t, 6, 0.05).size(), 1u);
