@@ -7,14 +7,27 @@
 
 namespace tonvale {
 
+namespace {
+
+// The samples a probe records over a whole run, or nothing to reserve (0).
+int64_t RunRecordRoom(const StringModel& m) {
+  const double steps = StepsToEndTime(m, m.TEnd);
+  if (!(steps >= 0.0)) return 0;
+  return steps < 1.0e12 ? static_cast<int64_t>(steps) : ProbeRecorder::kProbeCapacity;
+}
+
+}  // namespace
+
+void ReserveSecondProbeRecord(StringModel& m) {
+  if (SecondProbeCellOf(m) != 0) m.Probe2.Reserve(RunRecordRoom(m));
+}
+
 void BeginRun(StringModel& m) {
   OpenStore(m);
-  // Room in the probe's record for the whole run (or the last part the ring
-  // keeps), so that the ticks record without allocating.
-  const double steps = StepsToEndTime(m, m.TEnd);
-  if (steps >= 0.0) {
-    m.Probe.Reserve(steps < 1.0e12 ? static_cast<int64_t>(steps) : ProbeRecorder::kProbeCapacity);
-  }
+  // Room in the probes' records for the whole run (or the last part the
+  // ring keeps), so that the ticks record without allocating.
+  m.Probe.Reserve(RunRecordRoom(m));
+  ReserveSecondProbeRecord(m);
   ResetRanges(m);
   m.JustBegun = 1;
   m.Paused = 0;
@@ -36,6 +49,7 @@ void RestartFromSnapshotZero(StringModel& m) {
   m.Time = 0.0;
   m.PulseStart = 0.0;
   m.Probe.Clear();
+  m.Probe2.Clear();
   m.Paused = 1;
   m.JustBegun = 0;
 

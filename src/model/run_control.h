@@ -11,6 +11,11 @@ void BeginRun(StringModel& m);
 void PauseRun(StringModel& m);
 void ContinueRun(StringModel& m);
 
+// Room in the second probe's record for a whole run (or the last part the
+// ring keeps), so that the ticks record without allocating; none when no
+// second probe is chosen. Begin makes the same room in both records.
+void ReserveSecondProbeRecord(StringModel& m);
+
 // Restart: back to snapshot 0 (in single precision) at time 0, with the
 // wave speeds recomputed from the densities and a new store. When no
 // snapshot 0 has been captured since the store was last emptied, the
