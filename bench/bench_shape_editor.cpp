@@ -1,12 +1,17 @@
 // The editor's operations on the largest grid: a Select of the only
 // selected cell (taken out, then the list created anew and both spans
-// refilled, the whole string), a Select between two neighbours, and the
-// traveling-wave set-up.
+// refilled, the whole string), a Select between two neighbours, the
+// traveling-wave set-up, and the mode editor's shape of twenty modes put on
+// every cell.
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "model/shape_editor.h"
 #include "model/string_model.h"
+#include "model/string_modes.h"
 #include "model/string_view.h"
 #include "model/traveling_wave.h"
 
@@ -73,6 +78,23 @@ void BM_SetTravelingWave(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * m.NGridCells);
 }
 BENCHMARK(BM_SetTravelingWave);
+
+void BM_ShapeFromTwentyModes(benchmark::State& state) {
+  StringModel m;
+  LoadLargest(m);
+  StringView view;
+  std::vector<ModeAmplitude> modes(kEditableModes);
+  for (int32_t k = 0; k < kEditableModes; ++k) {
+    modes[static_cast<std::size_t>(k)] = {0.001 / (k + 1), 0.1 * k};
+  }
+  for (auto _ : state) {
+    const ModeProfiles shape = ProfilesFromModes(m, modes);
+    SelectEveryCell(m, view, shape.y, shape.vy);
+    benchmark::DoNotOptimize(m.Y[1]);
+  }
+  state.SetItemsProcessed(state.iterations() * m.NGridCells);
+}
+BENCHMARK(BM_ShapeFromTwentyModes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "form/port.h"
 #include "form/set_up.h"
 #include "model/string_model.h"
+#include "model/string_modes.h"
 #include "model/string_view.h"
 #include "plots/plot_fields.h"
 
@@ -172,6 +174,15 @@ class Form : public StringView, public PlotFields {
 
   void tmrMetronome_Timer();
 
+  // Run > Step: exactly what one tick of the metronome does, then the run
+  // is paused. At the initial state it begins the run first; while the run
+  // goes on it pauses it and takes one tick. After the run has ended (its
+  // end time reached and the end-of-run message shown) it does nothing
+  // until Periods to Run is raised; nor while a tick is in progress or a
+  // file is being saved.
+  void StepOnce();
+  bool CanStep() const;
+
   // Edit > Undo and Redo: the set-up before (after) the last change to it
   // made at the initial state (time 0, not running), Select, Deselect,
   // Reset, Wave, a setup file or example read, the grid size. They act only
@@ -219,6 +230,17 @@ class Form : public StringView, public PlotFields {
   // Sends a pulse from the driven left end now; only with the pulse driver.
   bool CanSendPulse() const;
   void SendDriverPulse();
+
+  // The mode editor: the start shape from the amplitudes and phases of
+  // modes 1..20 of the present ends (mode k at index k-1). Every cell 1..N
+  // becomes a selected cell with the displacement and velocity the modes
+  // give it and the density it has, as the editor's Select would leave it,
+  // so that Write Setup and the plot file keep the shape; one step of the
+  // set-up that Undo takes back. Only at the initial state; more than 20
+  // modes, an amplitude that is no number or beyond kModeAmplitudeMax, or a
+  // phase that is no number is refused with a message and changes nothing.
+  bool ApplyModes(std::span<const ModeAmplitude> modes);
+  static constexpr double kModeAmplitudeMax = 1.0;  // the string's length
 
   // x in twips from the left edge of the plot's drawing area.
   void pctDisplacementPlot_MouseDown(double xTwips);
@@ -310,6 +332,8 @@ class Form : public StringView, public PlotFields {
   // the steps of a tick come by the dozen, and only the last one's text can
   // be seen. Written before anything else of the form is touched.
   std::optional<double> timeToShow_;
+  // The last step of the run ended it (EndRun came after its time).
+  bool runEnded_ = false;
 };
 
 }  // namespace tonvale

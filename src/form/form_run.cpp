@@ -52,7 +52,23 @@ void Form::tmrMetronome_Timer() {
   pctVelocityPlot_Paint();
 }
 
+bool Form::CanStep() const {
+  if (m.TickInProgress != 0 || savingFile_) return false;
+  return AtInitialState() || !(runEnded_ && m.Time >= m.TEnd);
+}
+
+// The tick is the metronome's own handler, run once with the run going, so
+// that a step and a tick cannot differ.
+void Form::StepOnce() {
+  if (!CanStep()) return;
+  if (AtInitialState()) cmdBegin_Click();
+  m.Paused = 0;
+  tmrMetronome_Timer();
+  PauseRun(m);
+}
+
 void Form::EndRun() {
+  runEnded_ = true;
   ShowPendingTime();
   const std::string answer =
       port_.AskText(std::string("Do you really want to plot all stored states on ") +
@@ -76,6 +92,7 @@ void Form::EndRun() {
 // the tick ends or before the window does anything else on the model's behalf
 // (a snapshot moves the browser, which writes the field too; a box shows it).
 void Form::ShowTime(double time) {
+  runEnded_ = false;
   shownTime_ = time;
   timeToShow_ = time;
 }

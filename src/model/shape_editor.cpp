@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 
 #include "model/numbers.h"
 
@@ -210,6 +211,43 @@ bool ContinueSelectCell(StringModel& m, StringView& view, int32_t cell, double y
   RedrawProfiles(view);
   m.SelectInProgress = 0;
   return true;
+}
+
+void SelectEveryCell(StringModel& m, StringView& view, std::span<const double> y,
+                     std::span<const double> vy) {
+  const int32_t n = m.NGridCells;
+  for (int32_t i = 1; i <= n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const double rho = m.Rho[i];
+    const double c2 = m.Tension0 / rho;
+    HoldInRange(y[k], m.YMin, m.YMax);
+    HoldInRange(rho, m.RhoMin, m.RhoMax);
+    HoldInRange(vy[k], m.VYMin, m.VYMax);
+    SetEntry(m, i, i, y[k], rho, vy[k]);
+    SetCell(m, i, y[k], rho, vy[k], c2, std::sqrt(c2));
+  }
+  // Both ends closed with the density of the cell beside them, as a
+  // selected end cell closes its end. A free end point moves with the
+  // string and takes its own values; the list's end entries stay at 0.
+  const auto end = static_cast<std::size_t>(n) + 1;
+  HoldInRange(y[0], m.YMin, m.YMax);
+  HoldInRange(vy[0], m.VYMin, m.VYMax);
+  HoldInRange(y[end], m.YMin, m.YMax);
+  HoldInRange(vy[end], m.VYMin, m.VYMax);
+  SetEntry(m, 0, 0, 0.0, m.Rho[1], 0.0);
+  SetCell(m, 0, y[0], m.Rho[1], vy[0], m.WaveSpeedSq[1], m.WaveSpeed[1]);
+  SetEntry(m, n + 1, n + 1, 0.0, m.Rho[n], 0.0);
+  SetCell(m, n + 1, y[end], m.Rho[n], vy[end], m.WaveSpeedSq[n], m.WaveSpeed[n]);
+  m.NSelected = n;
+  RecomputeRunTiming(m);
+
+  if (m.MSelected >= 1 && m.MSelected <= n) {
+    m.YSelected = m.Y[m.MSelected];
+    m.RhoSelected = m.Rho[m.MSelected];
+    m.VYSelected = m.VY[m.MSelected];
+  }
+  m.SelectInProgress = 0;
+  RedrawProfiles(view);
 }
 
 bool DeselectCell(StringModel& m, StringView& view, int32_t cell) {

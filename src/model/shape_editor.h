@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,18 @@ bool SelectCell(StringModel& m, StringView& view, int32_t cell, double y, double
 // else changes.
 bool ContinueSelectCell(StringModel& m, StringView& view, int32_t cell, double y, double rho,
                         double v);
+
+// Makes every cell 1..N a selected cell with the displacement y[i] and
+// velocity vy[i] (spans of N+2 values for cells 0..N+1) and the density it
+// has now. The list, the profiles, the wave speeds, the plot ranges and the
+// run timing end as Select leaves them after selecting cells 1..N in turn,
+// in one pass with one redraw of the three plots, except that the end
+// points 0 and N+1 take y and vy of their own (0 for a held end; a free end
+// point moves with the string), which the list does not hold. The current
+// cell stays and takes its new values. The values must be finite; the
+// caller checks them.
+void SelectEveryCell(StringModel& m, StringView& view, std::span<const double> y,
+                     std::span<const double> vy);
 
 // Makes the cell the current one and, when it is selected, takes it out of
 // the list and refills the span between its former neighbours with the

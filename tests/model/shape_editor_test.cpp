@@ -490,5 +490,64 @@ TEST_F(ShapeEditorTest, EditingKeepsTheListWellFormed) {
   }
 }
 
+// Every cell selected in one pass is what selecting the cells one by one
+// leaves, on a string of varying density whose spans have both kinds of
+// wave speed (a deselected span keeps the reference speed), from a list
+// that already holds some of the cells; and from an empty list.
+TEST_F(ShapeEditorTest, EveryCellSelectedAtOnceIsSelectingThemOneByOne) {
+  m.NGridCells = 9;
+  LoadModel(m);
+  ASSERT_TRUE(SelectCell(m, view, 3, 0.002, 2.0, 0.0));
+  ASSERT_TRUE(SelectCell(m, view, 8, -0.001, 0.5, 0.001));
+  ASSERT_TRUE(DeselectCell(m, view, 5));
+  StringModel emptied = m;
+  for (int32_t c : {3, 8}) ASSERT_TRUE(DeselectCell(emptied, view, c));
+  ASSERT_EQ(emptied.NSelected, 0);
+
+  for (StringModel* start : {&m, &emptied}) {
+    std::vector<double> y(11), vy(11);
+    for (int32_t i = 1; i <= 9; ++i) {
+      y[static_cast<std::size_t>(i)] = 0.001 * std::sin(0.7 * i);
+      vy[static_cast<std::size_t>(i)] = -0.003 * std::cos(1.3 * i);
+    }
+    StringModel oneByOne = *start;
+    const std::vector<double> rho = [&] {
+      std::vector<double> r;
+      for (int32_t i = 0; i <= 10; ++i) r.push_back(start->Rho[i]);
+      return r;
+    }();
+    for (int32_t i = 1; i <= 9; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      ASSERT_TRUE(SelectCell(oneByOne, view, i, y[k], rho[k], vy[k]));
+    }
+    StringModel atOnce = *start;
+    atOnce.MSelected = 9;  // the cell the last Select leaves current
+    view.calls.clear();
+    SelectEveryCell(atOnce, view, y, vy);
+    EXPECT_EQ(view.Names(), kRedraw);
+    ExpectSameEditorState(atOnce, oneByOne);
+    EXPECT_EQ(atOnce.NSelected, 9);
+  }
+}
+
+// A free end point moves with the string: it takes the values given for it,
+// which the list's end entries do not hold.
+TEST_F(ShapeEditorTest, EveryCellSelectedSetsTheEndPointsItIsGiven) {
+  m.NGridCells = 4;
+  LoadModel(m);
+  const std::vector<double> y = {0.004, 0.003, 0.002, 0.001, 0.0, -0.001};
+  const std::vector<double> vy = {-0.02, 0.0, 0.0, 0.0, 0.0, 0.03};
+  SelectEveryCell(m, view, y, vy);
+  EXPECT_EQ(m.Y[0], 0.004);
+  EXPECT_EQ(m.VY[0], -0.02);
+  EXPECT_EQ(m.Y[5], -0.001);
+  EXPECT_EQ(m.VY[5], 0.03);
+  EXPECT_EQ(m.SelectedY[0], 0.0);
+  EXPECT_EQ(m.SelectedVY[5], 0.0);
+  EXPECT_GE(m.YMax, 0.004);
+  EXPECT_LE(m.VYMin, -0.02);
+  EXPECT_GE(m.VYMax, 0.03);
+}
+
 }  // namespace
 }  // namespace tonvale

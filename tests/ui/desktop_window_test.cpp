@@ -159,6 +159,43 @@ TEST_F(DesktopTest, ShortcutsRunTheMenuItemsWithoutTypingIntoTheFocusedField) {
   EXPECT_EQ(field->text(), before);
 }
 
+// F7 steps one tick at a time from the set-up on; Run > Step is greyed
+// while the menu is open when there is nothing to step, and enabled again
+// after, so that its key keeps reaching the form.
+TEST_F(DesktopTest, StepKeyWalksTheRunOneTickAtATime) {
+  DesktopWindow window{platform};
+  MakeSmall(window.Form());
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const frmTonvale& form = window.Form();
+  QLineEdit* field = window.Form().txtMSec;
+  field->setFocus();
+  const QString before = field->text();
+  QTest::keyClick(field, Qt::Key_F7);
+  EXPECT_EQ(form.m.Paused, 1);
+  const double first = form.m.Time;
+  EXPECT_GT(first, 0.0);
+  QTest::keyClick(field, Qt::Key_F7);
+  EXPECT_EQ(form.m.Paused, 1);
+  EXPECT_GT(form.m.Time, first);
+  EXPECT_EQ(field->text(), before);
+
+  QAction* step = window.Action("actStep");
+  ASSERT_NE(step, nullptr);
+  QMenu* run = qobject_cast<QMenu*>(step->parent());
+  ASSERT_NE(run, nullptr);
+  emit run->aboutToShow();
+  EXPECT_TRUE(step->isEnabled());
+  emit run->aboutToHide();
+  window.Form().form().SetSavingFile(true);
+  emit run->aboutToShow();
+  EXPECT_FALSE(step->isEnabled());
+  emit run->aboutToHide();
+  EXPECT_TRUE(step->isEnabled());
+  window.Form().form().SetSavingFile(false);
+}
+
 TEST_F(DesktopTest, StatusLineFollowsARun) {
   DesktopWindow window{platform};
   frmTonvale& form = window.Form();

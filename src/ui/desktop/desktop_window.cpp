@@ -194,6 +194,15 @@ void DesktopWindow::CreateMenus() {
                              &DesktopWindow::PauseOrContinue);
   AddButtonAction(run, "actRestart", tr("&Restart"), QKeySequence(tr("Ctrl+R")),
                   &frmTonvale::cmdRestart_Click);
+  // One tick, then paused. Greyed while the menu is open when it can do
+  // nothing; otherwise enabled, so that F7 always reaches the form.
+  QAction* step = run->addAction(tr("S&tep"));
+  step->setObjectName(QStringLiteral("actStep"));
+  step->setShortcut(QKeySequence(Qt::Key_F7));
+  connect(step, &QAction::triggered, form_, [this] { form_->form().StepOnce(); });
+  connect(run, &QMenu::aboutToShow, step,
+          [this, step] { step->setEnabled(form_->form().CanStep()); });
+  connect(run, &QMenu::aboutToHide, step, [step] { step->setEnabled(true); });
   AddBackToSetUp(run, *form_);
   AddAction(run, "actSendPulse", tr("Send P&ulse"), QKeySequence(), &DesktopWindow::SendPulse);
   sound->AddListenTo(run);

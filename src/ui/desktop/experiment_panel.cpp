@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/mode_editor.h"
 
 namespace tonvale {
 namespace {
@@ -101,6 +102,10 @@ ExperimentPanel::ExperimentPanel(frmTonvale& form, QWidget* owner)
                     "quarter along the string"));
   probe_->setSpecialValueText(tr("quarter along"));
   probe_->setKeyboardTracking(false);
+  modes_ = Named(new QPushButton(tr("&Modes\u2026")), "expModes", tr("Modes"),
+                 tr("Opens the mode editor: the start shape from the amplitudes and phases of "
+                    "the string's modes 1 to 20, with each mode's frequency"));
+  modeEditor_ = new ModeEditor(form_, this);
 
   auto* ends = new QGroupBox(tr("Ends"));
   auto* endsForm = new QFormLayout(ends);
@@ -123,6 +128,7 @@ ExperimentPanel::ExperimentPanel(frmTonvale& form, QWidget* owner)
   column->addWidget(ends);
   column->addWidget(driver);
   column->addWidget(string);
+  column->addWidget(modes_);
   column->addStretch(1);
 
   for (QComboBox* box : {leftEnd_, rightEnd_, drive_, equation_}) {
@@ -134,6 +140,10 @@ ExperimentPanel::ExperimentPanel(frmTonvale& form, QWidget* owner)
   connect(probe_, &QSpinBox::valueChanged, this, [this](int cell) {
     form_.form().SetProbeCell(cell);
     Refresh();
+  });
+  connect(modes_, &QPushButton::clicked, this, [this] {
+    modeEditor_->show();
+    modeEditor_->raise();
   });
   connect(sendPulse_, &QPushButton::clicked, this, [this] { form_.form().SendDriverPulse(); });
   connect(&form_, &frmTonvale::experimentChanged, this, &ExperimentPanel::Refresh);

@@ -19,6 +19,7 @@ class QSpinBox;
 namespace tonvale {
 
 class frmTonvale;
+class ModeEditor;
 
 class ExperimentPanel : public QWidget {
   Q_OBJECT
@@ -49,6 +50,9 @@ class ExperimentPanel : public QWidget {
   QLineEdit* Tension() const { return tension_; }
   QComboBox* Equation() const { return equation_; }
   QSpinBox* ProbeCell() const { return probe_; }
+  // "Modes…" opens the mode editor, a window of the panel's own.
+  QPushButton* ModesButton() const { return modes_; }
+  ModeEditor* Modes() const { return modeEditor_; }
 
  signals:
   // The user closed the panel's window.
@@ -73,6 +77,8 @@ class ExperimentPanel : public QWidget {
   QLineEdit* tension_;
   QComboBox* equation_;
   QSpinBox* probe_;
+  QPushButton* modes_;
+  ModeEditor* modeEditor_;
   QFont designedFont_;
   QPalette designedPalette_;
   bool highContrast_ = false;
