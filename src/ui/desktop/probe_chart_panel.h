@@ -1,0 +1,131 @@
+#pragma once
+// The Probe Chart panel: a tool window beside the main window, never inside
+// the designed window, with the probe's record as a scrolling chart of y(t)
+// (and v(t) on request) over the last few periods of the string's
+// fundamental. The panel reads the model's probe recorder on a timer of its
+// own while it is shown; nothing in the run's tick calls into it, so a tick
+// never waits for the chart. The record can be saved as CSV and the chart as
+// PNG or SVG, through the same save as the other exports.
+
+#include <QFont>
+#include <QList>
+#include <QPalette>
+#include <QPointF>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "model/experiment.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineSeries;
+class QMenu;
+class QPushButton;
+class QValueAxis;
+class QChartView;
+
+namespace tonvale {
+
+class frmTonvale;
+
+// The points of a chart of the probe's record from step `first` to `last`
+// (kept steps, first <= last), time against y (or v, with `velocity`):
+// every sample when there are at most two per column, otherwise the first
+// and the last sample and the lowest and highest of each of `columns` equal
+// slices of time, in the order they were recorded, so the line looks as it
+// would with every sample drawn.
+QList<QPointF> ProbeChartPoints(const ProbeRecorder& probe, int64_t first, int64_t last,
+                                bool velocity, int columns);
+
+class ProbeChartPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  // How often the panel looks at the probe's record while it is shown.
+  static constexpr int kRefreshMilliseconds = 100;
+  // The chart shows this many periods of the string's fundamental, or all
+  // of the run while it is shorter, from time 0.
+  static constexpr double kPeriodsShown = 4.0;
+
+  // A tool window of `owner`, hidden until shown.
+  ProbeChartPanel(frmTonvale& form, QWidget* owner);
+
+  // View > Probe Chart at the end of `view`: shows and hides the panel,
+  // hidden at the first start and remembered in the settings; a panel
+  // remembered as shown opens with its owner.
+  QAction* AddMenuItem(QMenu* view);
+  void SetShown(bool shown);
+
+  // Reads the probe's record and draws the chart anew.
+  void Refresh();
+  // The panel's text and the chart's at the main window's zoom, in percent.
+  void SetZoomPercent(int percent);
+  // White on black, as the high-contrast captions of the main window.
+  void SetHighContrast(bool on);
+  bool HighContrast() const { return highContrast_; }
+
+  // The record as CSV, the chart as PNG or SVG: each asks for a file
+  // through the platform's file dialog, writes it through the safe save and
+  // reports a failure in a message box; the text for the status line,
+  // empty when there is nothing to say (or the user cancelled).
+  std::string ExportCsv();
+  std::string ExportPng();
+  std::string ExportSvg();
+
+  QChartView* Chart() const { return view_; }
+  QLineSeries* Displacement() const { return y_; }
+  QLineSeries* Velocity() const { return v_; }
+  QCheckBox* ShowVelocity() const { return showVelocity_; }
+  QLabel* CellLabel() const { return cell_; }
+  QPushButton* SaveCsv() const { return saveCsv_; }
+  QPushButton* SavePng() const { return savePng_; }
+  QPushButton* SaveSvg() const { return saveSvg_; }
+  QAction* MenuItem() const { return item_; }
+
+ signals:
+  // A line for the status line: what an export did.
+  void told(const QString& text);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowBeside();
+  void ShowCell();
+  void Told(const std::string& text);
+  void ApplyChartColours();
+  void ApplyChartFonts();
+
+  frmTonvale& form_;
+  QTimer refresh_;
+  QChartView* view_;
+  QLineSeries* y_;
+  QLineSeries* v_;
+  QValueAxis* time_;
+  QValueAxis* yAxis_;
+  QValueAxis* vAxis_;
+  QCheckBox* showVelocity_;
+  QLabel* cell_;
+  QPushButton* saveCsv_;
+  QPushButton* savePng_;
+  QPushButton* saveSvg_;
+  QAction* item_ = nullptr;
+  QFont designedFont_;
+  QPalette designedPalette_;
+  bool highContrast_ = false;
+  bool placed_ = false;
+  // What the chart shows: redrawn only when one of these changed.
+  int64_t drawnRecorded_ = -1;
+  int64_t drawnOldest_ = -1;
+  bool drawnVelocity_ = false;
+  int drawnColumns_ = 0;
+};
+
+}  // namespace tonvale
