@@ -209,6 +209,11 @@ class Form : public StringView, public PlotFields {
   // 0 lets the probe record the cell a quarter along the string; otherwise
   // a cell 1..N+1.
   bool SetProbeCell(int32_t cell);
+  // The probe chart's second probe: 0 for none, otherwise a cell 1..N+1.
+  // A choice of the chart, not of the set-up: no step of undo, not written
+  // to the setup file, and the port is not told. A new cell starts a new
+  // record with the next step.
+  bool SetSecondProbeCell(int32_t cell);
   // Every option, the tension and the probe cell back to their defaults.
   void DefaultExperiment();
   // Sends a pulse from the driven left end now; only with the pulse driver.

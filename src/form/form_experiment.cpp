@@ -8,6 +8,7 @@
 #include "form/form.h"
 #include "form/set_up_step.h"
 #include "model/numbers.h"
+#include "model/run_control.h"
 
 namespace tonvale {
 namespace {
@@ -51,6 +52,20 @@ bool Form::SetProbeCell(int32_t cell) {
   ExperimentSetting setting = ExperimentSettingOf(m);
   setting.ProbeCell = cell;
   PutExperiment(setting);
+  return true;
+}
+
+bool Form::SetSecondProbeCell(int32_t cell) {
+  if (cell < 0 || cell > m.NGridCells + 1) {
+    port_.ShowMessage("The second probe cell must be 0 (none) or a cell from 1 to " +
+                      IntText(m.NGridCells + 1) + ".");
+    return false;
+  }
+  if (cell == m.ProbeCell2) return true;
+  m.ProbeCell2 = cell;
+  // A fresh record, its memory given back when there is no second probe.
+  m.Probe2 = ProbeRecorder{};
+  ReserveProbeRecords(m);
   return true;
 }
 

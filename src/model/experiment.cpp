@@ -231,4 +231,8 @@ int32_t ProbeCellOf(const StringModel& m) {
   return quarter < 1 ? 1 : quarter;
 }
 
+int32_t SecondProbeCellOf(const StringModel& m) {
+  return m.ProbeCell2 >= 1 && m.ProbeCell2 <= m.NGridCells + 1 ? m.ProbeCell2 : 0;
+}
+
 }  // namespace tonvale

@@ -149,4 +149,8 @@ class ProbeRecorder {
 // none is chosen) the cell a quarter along the string.
 int32_t ProbeCellOf(const StringModel& m);
 
+// The cell the second probe records: the chosen one while it is a cell of
+// the string (1..N+1), otherwise 0, when the second probe records nothing.
+int32_t SecondProbeCellOf(const StringModel& m);
+
 }  // namespace tonvale

@@ -122,8 +122,8 @@ void NewState(const Args& a, const double* __restrict y, const double* __restric
 }
 
 template <int Scheme, bool Physical>
-void Steps(StringModel& m, const Args& a, int32_t steps, int32_t probe, double* probeY,
-           double* probeV) {
+void Steps(StringModel& m, const Args& a, int32_t steps, const ProbeOutput& probe,
+           const ProbeOutput& probe2) {
   const int32_t n = a.n;
   const EndKind left = m.Experiment.LeftEnd;
   const EndKind right =
@@ -199,8 +199,12 @@ void Steps(StringModel& m, const Args& a, int32_t steps, int32_t probe, double* 
     }
     std::swap(y, ny);
     std::swap(v, nv);
-    probeY[k] = y[probe];
-    probeV[k] = v[probe];
+    probe.y[k] = y[probe.cell];
+    probe.v[k] = v[probe.cell];
+    if (probe2.y != nullptr) {
+      probe2.y[k] = y[probe2.cell];
+      probe2.v[k] = v[probe2.cell];
+    }
   }
   if ((steps & 1) != 0) {
     std::swap(w.YWork, w.YNew);
@@ -231,23 +235,23 @@ Args ArgsOf(StringModel& m) {
 }
 
 template <bool Physical>
-void StepsOfScheme(StringModel& m, const Args& a, int32_t scheme, int32_t steps, int32_t probe,
-                   double* probeY, double* probeV) {
+void StepsOfScheme(StringModel& m, const Args& a, int32_t scheme, int32_t steps,
+                   const ProbeOutput& probe, const ProbeOutput& probe2) {
   switch (scheme) {
     case 1:
-      Steps<1, Physical>(m, a, steps, probe, probeY, probeV);
+      Steps<1, Physical>(m, a, steps, probe, probe2);
       break;
     case 2:
-      Steps<2, Physical>(m, a, steps, probe, probeY, probeV);
+      Steps<2, Physical>(m, a, steps, probe, probe2);
       break;
     case 3:
-      Steps<3, Physical>(m, a, steps, probe, probeY, probeV);
+      Steps<3, Physical>(m, a, steps, probe, probe2);
       break;
     case 4:
-      Steps<4, Physical>(m, a, steps, probe, probeY, probeV);
+      Steps<4, Physical>(m, a, steps, probe, probe2);
       break;
     default:
-      Steps<5, Physical>(m, a, steps, probe, probeY, probeV);
+      Steps<5, Physical>(m, a, steps, probe, probe2);
       break;
   }
 }
@@ -265,7 +269,8 @@ void PrepareExperimentTick(StringModel& m, int32_t scheme) {
       !w.FaceWaveSpeedSq.Covers(-1, n + 3) || !w.FaceWaveSpeed.Covers(-1, n + 3) ||
       !w.FaceCourant.Covers(-1, n + 3) || !w.KeepWeight.Covers(0, n + 1) ||
       !w.SpreadWeight.Covers(0, n + 1) || !w.ProbeY.Covers(0, StepsPerTick(n) - 1) ||
-      !w.ProbeVY.Covers(0, StepsPerTick(n) - 1)) {
+      !w.ProbeVY.Covers(0, StepsPerTick(n) - 1) || !w.Probe2Y.Covers(0, StepsPerTick(n) - 1) ||
+      !w.Probe2VY.Covers(0, StepsPerTick(n) - 1)) {
     std::abort();
   }
   const ExperimentOptions& o = m.Experiment;
@@ -300,13 +305,13 @@ void PrepareExperimentTick(StringModel& m, int32_t scheme) {
   }
 }
 
-void ExperimentSteps(StringModel& m, int32_t scheme, int32_t steps, int32_t probe, double* probeY,
-                     double* probeV) {
+void ExperimentSteps(StringModel& m, int32_t scheme, int32_t steps, const ProbeOutput& probe,
+                     const ProbeOutput& probe2) {
   const Args a = ArgsOf(m);
   if (m.Experiment.Equation == StringEquation::Physical) {
-    StepsOfScheme<true>(m, a, scheme, steps, probe, probeY, probeV);
+    StepsOfScheme<true>(m, a, scheme, steps, probe, probe2);
   } else {
-    StepsOfScheme<false>(m, a, scheme, steps, probe, probeY, probeV);
+    StepsOfScheme<false>(m, a, scheme, steps, probe, probe2);
   }
 }
 

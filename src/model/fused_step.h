@@ -33,6 +33,10 @@ struct FusedStepArgs {
   int32_t probe = -1;
   double* probeY = nullptr;
   double* probeV = nullptr;
+  // The second probe, the same way into probe2Y and probe2V.
+  int32_t probe2 = -1;
+  double* probe2Y = nullptr;
+  double* probe2V = nullptr;
 };
 
 // Takes the given number of steps from the state in (y, v). Returns whether

@@ -299,13 +299,17 @@ void StepInPlace(const FusedStepArgs& a) {
   y[0] = y[n + 1] = v[0] = v[n + 1] = 0.0;
 }
 
-// Where the cells [lo, hi) have just taken step t: the probe cell's state
-// after that step, if it is among them.
+// Where the cells [lo, hi) have just taken step t: the probe cells' state
+// after that step, if they are among them.
 inline void RecordProbe(const FusedStepArgs& a, const double* ny, const double* nv, int32_t lo,
                         int32_t hi, int32_t t) {
   if (a.probe >= lo && a.probe < hi) {
     a.probeY[t - 1] = ny[a.probe];
     a.probeV[t - 1] = nv[a.probe];
+  }
+  if (a.probe2 >= lo && a.probe2 < hi) {
+    a.probe2Y[t - 1] = ny[a.probe2];
+    a.probe2V[t - 1] = nv[a.probe2];
   }
 }
 

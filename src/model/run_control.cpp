@@ -7,14 +7,17 @@
 
 namespace tonvale {
 
+void ReserveProbeRecords(StringModel& m) {
+  const double steps = StepsToEndTime(m, m.TEnd);
+  if (steps < 0.0) return;
+  const int64_t room = steps < 1.0e12 ? static_cast<int64_t>(steps) : ProbeRecorder::kProbeCapacity;
+  m.Probe.Reserve(room);
+  if (SecondProbeCellOf(m) != 0) m.Probe2.Reserve(room);
+}
+
 void BeginRun(StringModel& m) {
   OpenStore(m);
-  // Room in the probe's record for the whole run (or the last part the ring
-  // keeps), so that the ticks record without allocating.
-  const double steps = StepsToEndTime(m, m.TEnd);
-  if (steps >= 0.0) {
-    m.Probe.Reserve(steps < 1.0e12 ? static_cast<int64_t>(steps) : ProbeRecorder::kProbeCapacity);
-  }
+  ReserveProbeRecords(m);
   ResetRanges(m);
   m.JustBegun = 1;
   m.Paused = 0;
@@ -36,6 +39,7 @@ void RestartFromSnapshotZero(StringModel& m) {
   m.Time = 0.0;
   m.PulseStart = 0.0;
   m.Probe.Clear();
+  m.Probe2.Clear();
   m.Paused = 1;
   m.JustBegun = 0;
 

@@ -28,6 +28,8 @@ void TickWork::EnsureCells(int32_t n) {
   ExperimentTmp.Redim(-2, n + 3);
   ProbeY.Redim(0, n / 100 + 1);
   ProbeVY.Redim(0, n / 100 + 1);
+  Probe2Y.Redim(0, n / 100 + 1);
+  Probe2VY.Redim(0, n / 100 + 1);
 }
 
 StringModel::StringModel() {
@@ -119,22 +121,27 @@ void RebuildModel(StringModel& m) {
   // A new string: the probe's record and the driver's pulse start afresh.
   m.PulseStart = 0.0;
   m.Probe.Clear();
+  m.Probe2.Clear();
   m.Work.EnsureCells(std::max(n, m.NGridCellsLimit));
 }
 
 StringModel CopyWithoutRunRecords(StringModel& m) {
   // The records are moved aside for the copy and back, never copied.
   Bounded<float> y, rho, vy;
-  ProbeRecorder probe;
+  ProbeRecorder probe, probe2;
   std::swap(m.StoredY, y);
   std::swap(m.StoredRho, rho);
   std::swap(m.StoredVY, vy);
   std::swap(m.Probe, probe);
+  std::swap(m.Probe2, probe2);
   StringModel copy = m;
   std::swap(m.StoredY, y);
   std::swap(m.StoredRho, rho);
   std::swap(m.StoredVY, vy);
   std::swap(m.Probe, probe);
+  std::swap(m.Probe2, probe2);
+  // The second probe belongs to the chart of this model's run.
+  copy.ProbeCell2 = 0;
   copy.NStoredStates = 0;
   copy.StoreNext = 0;
   copy.StoreCapacity = 0;

@@ -24,8 +24,9 @@ struct TickWork {
   // the step's factor of a cell's flux difference (-1..N+2) and the
   // unsmoothed velocity (-2..N+3).
   Bounded<double> FaceFactor, CellFactor, ExperimentTmp;
-  // The probe cell's displacement and velocity after each step of a tick.
-  Bounded<double> ProbeY, ProbeVY;  // 0..StepsPerTick-1 used
+  // The probe cells' displacement and velocity after each step of a tick.
+  Bounded<double> ProbeY, ProbeVY;    // 0..StepsPerTick-1 used
+  Bounded<double> Probe2Y, Probe2VY;  // the second probe's, the same
   void EnsureCells(int32_t n);
 };
 
@@ -109,6 +110,12 @@ struct StringModel {
   int32_t ProbeCell = 0;    // 0: a quarter along the string
   double PulseStart = 0.0;  // when the driver's last pulse was sent
   ProbeRecorder Probe;
+  // The probe chart's second probe: a cell 1..N+1, or 0 for none, when
+  // nothing is recorded. A choice of the chart, not of the set-up. Its
+  // record starts with the run, or with the next step when it is chosen
+  // during one, and is cleared where the first probe's is.
+  int32_t ProbeCell2 = 0;
+  ProbeRecorder Probe2;
 };
 
 // Number of entries of StoredTime: the store never labels more snapshots.
@@ -131,7 +138,7 @@ void RecomputeRunTiming(StringModel& m);
 void LoadModel(StringModel& m);
 
 // A copy of the model without the records of its run, the stored snapshots
-// and the probe's record, which can be a hundred megabytes on a long string
+// and the probes' records, which can be a hundred megabytes on a long string
 // and which a copy made to run again (the lab's, the sound's) does not need:
 // its run opens a store and a record of its own. `m` is left as it was.
 StringModel CopyWithoutRunRecords(StringModel& m);

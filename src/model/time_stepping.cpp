@@ -168,6 +168,7 @@ FusedStepArgs PrepareFusedTick(StringModel& m, int32_t scheme) {
   if (!w.YWork.Covers(-2, n + 3) || !w.VYWork.Covers(-2, n + 3) || !w.YNew.Covers(-2, n + 3) ||
       !w.VYNew.Covers(-2, n + 3) || !w.VYTmp.Covers(-1, n + 2) ||
       !w.ProbeY.Covers(0, StepsPerTick(n) - 1) || !w.ProbeVY.Covers(0, StepsPerTick(n) - 1) ||
+      !w.Probe2Y.Covers(0, StepsPerTick(n) - 1) || !w.Probe2VY.Covers(0, StepsPerTick(n) - 1) ||
       !w.FaceWaveSpeedSq.Covers(-1, n + 3) || !w.FaceWaveSpeed.Covers(-1, n + 3) ||
       !w.FaceCourant.Covers(-1, n + 3) || !w.KeepWeight.Covers(1, n) ||
       !w.SpreadWeight.Covers(1, n)) {
@@ -313,6 +314,7 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
   // probe's record and the driver's pulse start with it.
   if (m.Time == 0.0) {
     m.Probe.Clear();
+    m.Probe2.Clear();
     m.PulseStart = 0.0;
   }
   const bool experiment = NeedsExperimentStep(m.Experiment);
@@ -343,11 +345,15 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
     return;
   }
 
-  // The probe cell's values after each step go to ProbeY and ProbeVY; the
+  // The probe cell's values after each step go to ProbeY and ProbeVY, the
+  // second probe's (when there is one) to Probe2Y and Probe2VY; the
   // designed steps never move the fixed end point N+1, which stays 0.
   const int32_t probe = std::clamp(ProbeCellOf(m), 0, n + 1);
   double* probeY = w.ProbeY.At(0);
   double* probeV = w.ProbeVY.At(0);
+  const int32_t probe2 = SecondProbeCellOf(m);
+  double* probe2Y = w.Probe2Y.At(0);
+  double* probe2V = w.Probe2VY.At(0);
 
   FusedStepArgs fused;
   if (experiment) {
@@ -357,6 +363,11 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
     fused.probe = probe;
     fused.probeY = probeY;
     fused.probeV = probeV;
+    if (probe2 != 0) {
+      fused.probe2 = probe2;
+      fused.probe2Y = probe2Y;
+      fused.probe2V = probe2V;
+    }
   }
 
   const int32_t steps = stepsOfTick > 0 ? stepsOfTick : StepsPerTick(n);
@@ -369,10 +380,14 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
     // ends; up to there the steps are taken together.
     const int32_t batch = StepsToNextSnapshotOrEnd(m, std::min(steps - done, longestBatch));
     if (experiment) {
-      ExperimentSteps(m, scheme, batch, probe, probeY, probeV);
+      ExperimentSteps(m, scheme, batch, {probe, probeY, probeV},
+                      {probe2, probe2 != 0 ? probe2Y : nullptr, probe2V});
     } else if (fusedStep != nullptr) {
       if (probe > n) {
         for (int32_t k = 0; k < batch; ++k) probeY[k] = probeV[k] = 0.0;
+      }
+      if (probe2 > n) {
+        for (int32_t k = 0; k < batch; ++k) probe2Y[k] = probe2V[k] = 0.0;
       }
       if (fusedStep(fused, batch)) {
         std::swap(w.YWork, w.YNew);
@@ -385,6 +400,8 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
         StepPlain(m, scheme);
         probeY[k] = w.YWork[probe];
         probeV[k] = w.VYWork[probe];
+        probe2Y[k] = w.YWork[probe2];
+        probe2V[k] = w.VYWork[probe2];
       }
     }
     done += batch;
@@ -392,6 +409,7 @@ void RunTick(StringModel& m, StringView& view, FusedStepFn fusedStep, double cou
     for (int32_t k = 1; k <= batch; ++k) {
       m.Time = m.Time + m.Dt;
       m.Probe.Record(m.Time, probeY[k - 1], probeV[k - 1]);
+      if (probe2 != 0) m.Probe2.Record(m.Time, probe2Y[k - 1], probe2V[k - 1]);
       view.ShowTime(m.Time);
 
       if (std::isfinite(m.DtPlot)) {

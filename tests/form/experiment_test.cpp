@@ -14,6 +14,7 @@
 #include "form/form.h"
 #include "form/set_up.h"
 #include "form_fixture.h"
+#include "model/time_stepping.h"
 
 namespace tonvale::test {
 namespace {
@@ -81,6 +82,10 @@ TEST_F(ExperimentTest, RefusedValuesLeaveTheModelAndTheHistoryAsTheyWere) {
        "The probe cell must be 0 (a quarter along the string) or a cell from 1 to 502."},
       {"probe cell beyond the end", [](Form& f) { return f.SetProbeCell(503); },
        "The probe cell must be 0 (a quarter along the string) or a cell from 1 to 502."},
+      {"second probe cell below 0", [](Form& f) { return f.SetSecondProbeCell(-1); },
+       "The second probe cell must be 0 (none) or a cell from 1 to 502."},
+      {"second probe cell beyond the end", [](Form& f) { return f.SetSecondProbeCell(503); },
+       "The second probe cell must be 0 (none) or a cell from 1 to 502."},
   };
   const StringSetUp before = CaptureSetUp(form.m);
   for (const Case& c : cases) {
@@ -178,6 +183,38 @@ TEST_F(ExperimentTest, DuringARunAChangeIsTakenForTheNextTickAndBackToSetUpUndoe
   form.BackToSetUp();
   EXPECT_TRUE(CaptureSetUp(form.m) == start);
   EXPECT_EQ(form.m.Tension0, 1.0);
+}
+
+// The second probe is a choice of the probe chart: no step of the set-up,
+// nothing for the setup file, and the port hears nothing. During a run it
+// records from the next tick; a new cell starts a new record, and none
+// gives its record up.
+TEST_F(ExperimentTest, TheSecondProbeIsAChoiceOfTheChartNotOfTheSetUp) {
+  const StringSetUp start = CaptureSetUp(form.m);
+  ASSERT_TRUE(form.SetSecondProbeCell(40));
+  EXPECT_EQ(form.m.ProbeCell2, 40);
+  EXPECT_TRUE(CaptureSetUp(form.m) == start);
+  EXPECT_FALSE(form.CanUndo());
+  EXPECT_FALSE(form.SetUpChangedSinceFile());
+  EXPECT_EQ(port.experimentChanges, 0);
+  EXPECT_TRUE(port.messages.empty());
+
+  RunUntilStored(2);
+  const int64_t recorded = form.m.Probe2.Recorded();
+  ASSERT_GT(recorded, 0);
+  EXPECT_EQ(recorded, form.m.Probe.Recorded());
+  EXPECT_EQ(form.m.Probe2.At(recorded).y, form.m.Y[40]);
+  ASSERT_TRUE(form.SetSecondProbeCell(40));  // the same cell: the record goes on
+  EXPECT_EQ(form.m.Probe2.Recorded(), recorded);
+  ASSERT_TRUE(form.SetSecondProbeCell(300));
+  EXPECT_EQ(form.m.Probe2.Recorded(), 0);
+  form.tmrMetronome_Timer();
+  EXPECT_EQ(form.m.Probe2.Recorded(), StepsPerTick(form.m.NGridCells));
+  EXPECT_EQ(form.m.Probe2.At(form.m.Probe2.Recorded()).vy, form.m.VY[300]);
+  ASSERT_TRUE(form.SetSecondProbeCell(0));
+  form.tmrMetronome_Timer();
+  EXPECT_EQ(form.m.Probe2.Recorded(), 0);
+  EXPECT_FALSE(form.CanUndo());
 }
 
 TEST_F(ExperimentTest, SendPulseOnlyWithThePulseDriver) {

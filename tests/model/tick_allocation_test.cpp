@@ -35,6 +35,7 @@ TEST(TimeStepping, ATickDoesNotAllocate) {
     StringModel m;
     m.NDifferenceScheme = scheme;
     LoadModel(m);
+    m.ProbeCell2 = scheme == 5 ? 0 : 100 * scheme;  // with a second probe, and without
     test::RunView view(m);
     BeginRun(m);
     view.shownSnapshots.reserve(100);

@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/run_control.h"
@@ -121,6 +122,109 @@ TEST(TimeStepping, StepsInOneCallAreTheTicksSteps) {
       EXPECT_EQ(call.Probe.At(step).time, ticks.Probe.At(step).time) << step;
     }
   }
+}
+
+// The second probe records its cell's displacement and velocity after
+// every step, in every stepping path: the plain loops, the fused kernel on
+// every level (cells at the ends, inside a block and where blocks meet) and
+// the experiment step. The reference takes one step at a time and reads
+// the cell. The run itself keeps its bits.
+TEST(TimeStepping, TheSecondProbeRecordsItsCellAfterEveryStep) {
+  constexpr int32_t n = 1201;  // blocks of the fused kernel meet inside it
+  struct Options {
+    const char* name;
+    void (*apply)(StringModel&);
+  };
+  const Options optionSets[] = {
+      {"designed", [](StringModel&) {}},
+      {"free right end, damping",
+       [](StringModel& m) {
+         m.Experiment.RightEnd = EndKind::Free;
+         m.Experiment.Damping = 0.3;
+       }},
+      {"driven pulse, open right end, physical equation",
+       [](StringModel& m) {
+         m.Experiment.LeftEnd = EndKind::Driven;
+         m.Experiment.Drive = DriveKind::Pulse;
+         m.Experiment.RightEnd = EndKind::Open;
+         m.Experiment.Equation = StringEquation::Physical;
+         for (int32_t i = n / 2; i <= n + 1; ++i) m.Rho[i] = 2.0;
+       }},
+  };
+  const int32_t cells[] = {1, 300, 513, n, n + 1};
+  constexpr int kTicks = 25;
+  for (const Options& options : optionSets) {
+    for (int32_t scheme = 1; scheme <= 5; ++scheme) {
+      SCOPED_TRACE(std::string(options.name) + ", scheme " + std::to_string(scheme));
+      StringModel start = Loaded(n, scheme);
+      options.apply(start);
+      SetTension(start, 1.0);  // the wave speeds of the densities set above
+      // The reference: every cell after every step, one step at a time.
+      std::vector<std::vector<double>> y, vy;
+      {
+        StringModel m = start;
+        RunView view(m);
+        BeginRun(m);
+        for (int32_t k = 0; k < kTicks * StepsPerTick(n); ++k) {
+          AdvanceSteps(m, view, 1);
+          y.emplace_back(m.Y.At(0), m.Y.At(0) + n + 2);
+          vy.emplace_back(m.VY.At(0), m.VY.At(0) + n + 2);
+        }
+      }
+      std::vector<std::pair<std::string, void (*)(StringModel&, RunView&)>> kernels = {
+          {"plain", [](StringModel& m, RunView& v) { AdvanceTick(m, v, StepKernel::Plain); }}};
+      if (!NeedsExperimentStep(start.Experiment)) {
+        kernels.push_back({"baseline", [](StringModel& m, RunView& v) {
+                             AdvanceTickOnPath(m, v, KernelPath::Baseline);
+                           }});
+        kernels.push_back({"best", [](StringModel& m, RunView& v) { AdvanceTick(m, v); }});
+      }
+      for (const auto& [kernel, tick] : kernels) {
+        for (int32_t cell : cells) {
+          StringModel m = start;
+          m.ProbeCell2 = cell;
+          RunView view(m);
+          BeginRun(m);
+          for (int t = 0; t < kTicks; ++t) tick(m, view);
+          ASSERT_EQ(m.Probe2.Recorded(), static_cast<int64_t>(y.size())) << kernel << " " << cell;
+          for (int64_t k = 1; k <= m.Probe2.Recorded(); ++k) {
+            const ProbeSample s = m.Probe2.At(k);
+            ASSERT_TRUE(SameBits(s.y, y[k - 1][cell]) && SameBits(s.vy, vy[k - 1][cell]))
+                << kernel << " cell " << cell << " step " << k;
+            ASSERT_TRUE(SameBits(s.time, m.Probe.At(k).time));
+          }
+          for (int32_t i = 0; i <= n + 1; ++i) {
+            ASSERT_TRUE(SameBits(m.Y[i], y.back()[i])) << kernel << " cell " << i;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Without a second probe nothing is recorded; a run that starts again at
+// time 0 starts its record again, and a cell beyond a smaller string is none.
+TEST(TimeStepping, TheSecondProbeRecordsNothingWithoutACell) {
+  StringModel m = Loaded(501);
+  RunView view(m);
+  BeginRun(m);
+  for (int t = 0; t < 3; ++t) AdvanceTick(m, view);
+  EXPECT_EQ(m.Probe2.Recorded(), 0);
+  EXPECT_GT(m.Probe.Recorded(), 0);
+
+  m.ProbeCell2 = 100;
+  AdvanceTick(m, view);
+  EXPECT_EQ(m.Probe2.Recorded(), StepsPerTick(501));
+  RestartFromSnapshotZero(m);
+  EXPECT_EQ(m.Probe2.Recorded(), 0);
+  m.Paused = 0;
+  AdvanceTick(m, view);
+  EXPECT_EQ(m.Probe2.Recorded(), StepsPerTick(501));
+
+  m.ProbeCell2 = 503;  // beyond cell N+1
+  EXPECT_EQ(SecondProbeCellOf(m), 0);
+  m.ProbeCell2 = 502;
+  EXPECT_EQ(SecondProbeCellOf(m), 502);
 }
 
 TEST(TimeStepping, StepsPerTick) {
