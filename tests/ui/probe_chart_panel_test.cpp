@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTest>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -226,11 +227,86 @@ TEST_F(ProbeChartPanelTest, ExportsTheRecordAsCsvAndTheChartAsPngAndSvg) {
   EXPECT_NE(platform.Shown().back().kind, test::BoxKind::Message);
 }
 
+// A second probe chosen during a run records from the next step: the chart
+// draws it as a second line and the CSV gives its columns on the rows of
+// the same steps, empty before it began. A cell beyond the string is
+// refused with the form's message and changes nothing.
+TEST_F(ProbeChartPanelTest, ASecondProbeIsDrawnAndSavedFromTheStepItWasChosen) {
+  DesktopWindow window{platform};
+  frmTonvale& form = window.Form();
+  ProbeChartPanel& panel = window.ProbeChart();
+  panel.SetShown(true);
+  EXPECT_FALSE(panel.Displacement2()->isVisible());
+  RunTicks(form, 2);
+  const int64_t before = form.m.Probe.Recorded();
+  const int32_t cell = form.m.NGridCells * 3 / 4;
+  panel.SecondProbe()->setValue(cell);
+  EXPECT_EQ(form.m.ProbeCell2, cell);
+  EXPECT_TRUE(
+      panel.CellLabel()->text().contains(QStringLiteral("second probe at cell %1 ").arg(cell)));
+  form.cmdContinue_Click();
+  form.tmrMetronome_Timer();
+  form.cmdPause_Click();
+  panel.ShowVelocity()->setChecked(true);
+  panel.Refresh();
+  const ProbeRecorder& probe2 = form.m.Probe2;
+  ASSERT_EQ(probe2.Recorded(), form.m.Probe.Recorded() - before);
+  const ProbeSample last2 = probe2.At(probe2.Recorded());
+  EXPECT_TRUE(panel.Displacement2()->isVisible());
+  ASSERT_FALSE(panel.Displacement2()->points().isEmpty());
+  EXPECT_EQ(panel.Displacement2()->points().back(), QPointF(last2.time, last2.y));
+  EXPECT_EQ(panel.Velocity2()->points().back(), QPointF(last2.time, last2.vy));
+  EXPECT_EQ(panel.Displacement2()->points().front().x(), probe2.At(1).time);
+
+  test::TempFolder folder{"probe-chart-two"};
+  const fs::path csv = folder / "two.csv";
+  platform.QueueFile(csv.string());
+  EXPECT_FALSE(panel.ExportCsv().empty());
+  std::istringstream lines(test::FileContents(csv));
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line, kTwoProbesHeader);
+  int64_t step = 0;
+  while (std::getline(lines, line)) {
+    ++step;
+    const ProbeSample s = form.m.Probe.At(step);
+    if (step > before) {
+      const ProbeSample s2 = probe2.At(step - before);
+      ASSERT_EQ(s2.time, s.time);
+      std::istringstream fields(line);
+      std::string field;
+      std::vector<double> row;
+      while (std::getline(fields, field, ',')) row.push_back(std::strtod(field.c_str(), nullptr));
+      EXPECT_EQ(row,
+                (std::vector<double>{static_cast<double>(step), s.time, s.y, s.vy, s2.y, s2.vy}))
+          << line;
+    } else {
+      EXPECT_TRUE(line.ends_with(",,")) << line;
+    }
+  }
+  EXPECT_EQ(step, form.m.Probe.Recorded());
+
+  const std::size_t boxes = platform.Shown().size();
+  panel.SecondProbe()->setValue(form.m.NGridCells + 2);
+  ASSERT_EQ(platform.Shown().size(), boxes + 1);
+  EXPECT_EQ(platform.Shown().back().text,
+            "The second probe cell must be 0 (none) or a cell from 1 to " +
+                std::to_string(form.m.NGridCells + 1) + ".");
+  EXPECT_EQ(form.m.ProbeCell2, cell);
+  EXPECT_EQ(panel.SecondProbe()->value(), cell);
+  EXPECT_EQ(probe2.Recorded(), form.m.Probe.Recorded() - before);
+
+  panel.SecondProbe()->setValue(0);
+  EXPECT_EQ(form.m.ProbeCell2, 0);
+  EXPECT_FALSE(panel.Displacement2()->isVisible());
+}
+
 TEST_F(ProbeChartPanelTest, EveryControlIsNamedAndFollowsZoomAndContrast) {
   DesktopWindow window{platform};
   ProbeChartPanel& panel = window.ProbeChart();
-  const std::vector<QWidget*> controls = {panel.Chart(),   panel.ShowVelocity(), panel.CellLabel(),
-                                          panel.SaveCsv(), panel.SavePng(),      panel.SaveSvg()};
+  const std::vector<QWidget*> controls = {
+      panel.Chart(),   panel.ShowVelocity(), panel.CellLabel(), panel.SecondProbe(),
+      panel.SaveCsv(), panel.SavePng(),      panel.SaveSvg()};
   for (QWidget* w : controls) {
     SCOPED_TRACE(w->objectName().toStdString());
     EXPECT_FALSE(w->accessibleName().isEmpty());

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -35,6 +37,10 @@ const QColor kDisplacementColour(31, 119, 180);
 const QColor kVelocityColour(214, 39, 40);
 const QColor kContrastDisplacement(255, 255, 0);
 const QColor kContrastVelocity(0, 255, 255);
+const QColor kDisplacement2Colour(44, 160, 44);
+const QColor kVelocity2Colour(255, 127, 14);
+const QColor kContrastDisplacement2(255, 128, 255);
+const QColor kContrastVelocity2(144, 238, 144);
 
 // Below this many pixels the chart is not yet laid out; it is drawn as if
 // this wide.
@@ -63,14 +69,16 @@ void RoundTicks(QValueAxis* axis) {
   axis->setTickInterval(step);
 }
 
-// An axis over the values of `points`, with a little room above and below;
-// a flat line sits in the middle.
-void FitValues(QValueAxis* axis, const QList<QPointF>& points) {
+// An axis over the values of the lines, with a little room above and
+// below; a flat line sits in the middle.
+void FitValues(QValueAxis* axis, std::initializer_list<const QList<QPointF>*> lines) {
   double lo = INFINITY, hi = -INFINITY;
-  for (const QPointF& p : points) {
-    if (!std::isfinite(p.y())) continue;
-    lo = std::min(lo, p.y());
-    hi = std::max(hi, p.y());
+  for (const QList<QPointF>* points : lines) {
+    for (const QPointF& p : *points) {
+      if (!std::isfinite(p.y())) continue;
+      lo = std::min(lo, p.y());
+      hi = std::max(hi, p.y());
+    }
   }
   if (!(lo <= hi)) lo = -1.0, hi = 1.0;
   const double pad = hi > lo ? 0.05 * (hi - lo) : std::max(std::abs(hi), 1e-3);
@@ -94,7 +102,46 @@ Widget* Named(Widget* widget, const char* name, const QString& accessible, const
   return widget;
 }
 
+// The second probe records the same steps as the first from the step it
+// was chosen: its step k is the first probe's step k + offset.
+int64_t SecondProbeOffset(const StringModel& m) { return m.Probe.Recorded() - m.Probe2.Recorded(); }
+
+QPen Pen(const QColor& colour, bool highContrast) {
+  QPen pen(colour);
+  pen.setWidthF(highContrast ? 2.0 : 1.5);
+  return pen;
+}
+
 }  // namespace
+
+bool WriteProbeChartCsv(const StringModel& m, TextSink& sink) {
+  CsvWriter out(sink);
+  if (SecondProbeCellOf(m) == 0 || m.Probe2.Recorded() == 0) {
+    out.Line(kProbeHeader);
+    WriteProbeCsvRows(m.Probe, 0, out);
+    return out.Finish();
+  }
+  out.Line(kTwoProbesHeader);
+  const int64_t offset = SecondProbeOffset(m);
+  const int64_t oldest2 = m.Probe2.OldestKept();
+  for (int64_t step = m.Probe.OldestKept(); step <= m.Probe.Recorded(); ++step) {
+    const ProbeSample s = m.Probe.At(step);
+    out.Integer(s.step);
+    out.Number(s.time);
+    out.Number(s.y);
+    out.Number(s.vy);
+    if (step - offset >= oldest2) {
+      const ProbeSample s2 = m.Probe2.At(step - offset);
+      out.Number(s2.y);
+      out.Number(s2.vy);
+    } else {
+      out.Empty();
+      out.Empty();
+    }
+    out.EndRow();
+  }
+  return out.Finish();
+}
 
 QList<QPointF> ProbeChartPoints(const ProbeRecorder& probe, int64_t first, int64_t last,
                                 bool velocity, int columns) {
@@ -166,11 +213,15 @@ ProbeChartPanel::ProbeChartPanel(frmTonvale& form, QWidget* owner)
   y_->setName(tr("y at the probe"));
   v_ = new QLineSeries();
   v_->setName(tr("v at the probe"));
-  for (QLineSeries* series : {y_, v_}) chart->addSeries(series);
-  y_->attachAxis(time_);
-  y_->attachAxis(yAxis_);
-  v_->attachAxis(time_);
-  v_->attachAxis(vAxis_);
+  y2_ = new QLineSeries();
+  y2_->setName(tr("y at the second probe"));
+  v2_ = new QLineSeries();
+  v2_->setName(tr("v at the second probe"));
+  for (QLineSeries* series : {y_, v_, y2_, v2_}) {
+    chart->addSeries(series);
+    series->attachAxis(time_);
+    series->attachAxis(series == y_ || series == y2_ ? yAxis_ : vAxis_);
+  }
   view_ = Named(new QChartView(chart), "probeChart", tr("Probe chart"),
                 tr("The displacement at the probe cell over the last few periods of the "
                    "string's fundamental, as the run goes on"));
@@ -182,6 +233,14 @@ ProbeChartPanel::ProbeChartPanel(frmTonvale& form, QWidget* owner)
   showVelocity_ =
       Named(new QCheckBox(tr("Show &velocity v(t)")), "probeShowVelocity", tr("Show velocity"),
             tr("Draws the velocity at the probe cell too, on the scale at the right"));
+  second_ = Named(new QSpinBox, "probeSecondCell", tr("Second probe cell"),
+                  tr("A second cell whose displacement is drawn too, from the next step on; "
+                     "none draws only the probe cell"));
+  second_->setSpecialValueText(tr("none"));
+  second_->setKeyboardTracking(false);
+  // Any cell the program's largest string has: the form refuses one beyond
+  // this string's end with a message.
+  second_->setRange(0, form_.m.NGridCellsLimit + 1);
   saveCsv_ =
       Named(new QPushButton(tr("Save Record as &CSV…")), "probeSaveCsv", tr("Save record as CSV"),
             tr("Saves every step the probe recorded: step, time, displacement, velocity"));
@@ -193,6 +252,10 @@ ProbeChartPanel::ProbeChartPanel(frmTonvale& form, QWidget* owner)
 
   auto* top = new QHBoxLayout;
   top->addWidget(cell_, 1);
+  auto* secondLabel = new QLabel(tr("Second p&robe cell:"));
+  secondLabel->setBuddy(second_);
+  top->addWidget(secondLabel);
+  top->addWidget(second_);
   top->addWidget(showVelocity_);
   auto* saves = new QHBoxLayout;
   saves->addWidget(saveCsv_);
@@ -205,6 +268,7 @@ ProbeChartPanel::ProbeChartPanel(frmTonvale& form, QWidget* owner)
   column->addLayout(saves);
 
   connect(showVelocity_, &QCheckBox::toggled, this, [this] { Refresh(); });
+  connect(second_, &QSpinBox::valueChanged, this, &ProbeChartPanel::TakeSecondProbe);
   connect(saveCsv_, &QPushButton::clicked, this, [this] { Told(ExportCsv()); });
   connect(savePng_, &QPushButton::clicked, this, [this] { Told(ExportPng()); });
   connect(saveSvg_, &QPushButton::clicked, this, [this] { Told(ExportSvg()); });
@@ -289,68 +353,94 @@ void ProbeChartPanel::hideEvent(QHideEvent* event) {
 
 void ProbeChartPanel::ShowCell() {
   const StringModel& m = form_.m;
-  const int32_t cell = ProbeCellOf(m);
-  const double x = static_cast<double>(cell) / (m.NGridCells + 1);
-  cell_->setText(tr("Probe at cell %1 of %2 (x = %3)")
-                     .arg(cell)
-                     .arg(m.NGridCells)
-                     .arg(QString::number(x, 'g', 4)));
+  const auto where = [&m](int32_t cell) {
+    return tr("cell %1 (x = %2)")
+        .arg(cell)
+        .arg(QString::number(static_cast<double>(cell) / (m.NGridCells + 1), 'g', 4));
+  };
+  QString text = tr("Probe at %1 of %2").arg(where(ProbeCellOf(m))).arg(m.NGridCells);
+  if (const int32_t second = SecondProbeCellOf(m); second != 0) {
+    text += tr("; second probe at %1").arg(where(second));
+  }
+  cell_->setText(text);
+  const QSignalBlocker quiet(second_);
+  second_->setValue(m.ProbeCell2);
 }
 
+void ProbeChartPanel::TakeSecondProbe(int cell) {
+  // A refusal is told by the form in a message box; the box shows the cell
+  // in force again.
+  form_.form().SetSecondProbeCell(cell);
+  ShowCell();
+  Redraw();
+  Refresh();
+}
+
+void ProbeChartPanel::Redraw() { drawnRecorded_ = -1; }
+
 void ProbeChartPanel::Refresh() {
-  const ProbeRecorder& probe = form_.m.Probe;
+  const StringModel& m = form_.m;
+  const ProbeRecorder& probe = m.Probe;
   const int64_t last = probe.Recorded(), oldest = probe.OldestKept();
+  const bool second = SecondProbeCellOf(m) != 0;
+  const int64_t last2 = second ? m.Probe2.Recorded() : 0;
   const bool velocity = showVelocity_->isChecked();
   const int columns =
       std::max(kFewestColumns, static_cast<int>(view_->chart()->plotArea().width()));
-  if (last == drawnRecorded_ && oldest == drawnOldest_ && velocity == drawnVelocity_ &&
-      columns == drawnColumns_) {
+  if (last == drawnRecorded_ && oldest == drawnOldest_ && last2 == drawnRecorded2_ &&
+      velocity == drawnVelocity_ && columns == drawnColumns_) {
     return;
   }
   drawnRecorded_ = last;
   drawnOldest_ = oldest;
+  drawnRecorded2_ = last2;
   drawnVelocity_ = velocity;
   drawnColumns_ = columns;
 
-  const double period = FundamentalPeriod(form_.m);
+  const double period = FundamentalPeriod(m);
   const double shown = period > 0.0 ? kPeriodsShown * period : 0.0;
   v_->setVisible(velocity);
   vAxis_->setVisible(velocity);
-  if (oldest > last) {
-    y_->clear();
-    v_->clear();
-    time_->setRange(0.0, 1.0);
-    RoundTicks(time_);
-    FitValues(yAxis_, {});
-    FitValues(vAxis_, {});
-    return;
-  }
-  const double tLast = probe.At(last).time;
-  // The first kept step within the window of time shown: the record's
-  // times grow with the step.
-  int64_t first = oldest;
-  if (shown > 0.0) {
-    int64_t hi = last;
-    while (first < hi) {
-      const int64_t mid = first + (hi - first) / 2;
-      if (probe.At(mid).time < tLast - shown) {
-        first = mid + 1;
-      } else {
-        hi = mid;
+  y2_->setVisible(second);
+  v2_->setVisible(second && velocity);
+  QList<QPointF> ys, vs, y2s, v2s;
+  double tLast = 0.0;
+  if (oldest <= last) {
+    tLast = probe.At(last).time;
+    // The first kept step within the window of time shown: the record's
+    // times grow with the step.
+    int64_t first = oldest;
+    if (shown > 0.0) {
+      int64_t hi = last;
+      while (first < hi) {
+        const int64_t mid = first + (hi - first) / 2;
+        if (probe.At(mid).time < tLast - shown) {
+          first = mid + 1;
+        } else {
+          hi = mid;
+        }
       }
     }
+    ys = ProbeChartPoints(probe, first, last, false, columns);
+    if (velocity) vs = ProbeChartPoints(probe, first, last, true, columns);
+    if (second && last2 > 0) {
+      // The same steps of the second probe, as far as it has them.
+      const int64_t offset = SecondProbeOffset(m);
+      const int64_t first2 = std::max(first - offset, m.Probe2.OldestKept());
+      y2s = ProbeChartPoints(m.Probe2, first2, last2, false, columns);
+      if (velocity) v2s = ProbeChartPoints(m.Probe2, first2, last2, true, columns);
+    }
   }
-  const QList<QPointF> ys = ProbeChartPoints(probe, first, last, false, columns);
-  const QList<QPointF> vs =
-      velocity ? ProbeChartPoints(probe, first, last, true, columns) : QList<QPointF>();
   // All of the run while it is shorter than the window, then the window.
   const double from = shown > 0.0 ? std::max(0.0, tLast - shown) : 0.0;
-  time_->setRange(from, std::max(tLast, from + 1e-9));
+  time_->setRange(from, std::max(tLast, from + (oldest <= last ? 1e-9 : 1.0)));
   RoundTicks(time_);
-  FitValues(yAxis_, ys);
-  FitValues(vAxis_, vs);
+  FitValues(yAxis_, {&ys, &y2s});
+  FitValues(vAxis_, {&vs, &v2s});
   y_->replace(ys);
   v_->replace(vs);
+  y2_->replace(y2s);
+  v2_->replace(v2s);
 }
 
 void ProbeChartPanel::Told(const std::string& text) {
@@ -364,12 +454,7 @@ std::string ProbeChartPanel::ExportCsv() {
   if (!path) return {};
   const StringModel& m = form_.m;
   const SaveResult saved = SaveShowingBusy(platform, [&] {
-    return SaveTextFile(*path, [&m](TextSink& sink) {
-      CsvWriter out(sink);
-      out.Line(kProbeHeader);
-      WriteProbeCsvRows(m.Probe, 0, out);
-      return out.Finish();
-    });
+    return SaveTextFile(*path, [&m](TextSink& sink) { return WriteProbeChartCsv(m, sink); });
   });
   return ReportSave(platform, saved, "Probe record saved to " + path->string());
 }
@@ -433,12 +518,10 @@ void ProbeChartPanel::ApplyChartColours() {
     axis->setLinePenColor(text);
     axis->setGridLineColor(grid);
   }
-  QPen y(highContrast_ ? kContrastDisplacement : kDisplacementColour);
-  y.setWidthF(highContrast_ ? 2.0 : 1.5);
-  y_->setPen(y);
-  QPen v(highContrast_ ? kContrastVelocity : kVelocityColour);
-  v.setWidthF(highContrast_ ? 2.0 : 1.5);
-  v_->setPen(v);
+  y_->setPen(Pen(highContrast_ ? kContrastDisplacement : kDisplacementColour, highContrast_));
+  v_->setPen(Pen(highContrast_ ? kContrastVelocity : kVelocityColour, highContrast_));
+  y2_->setPen(Pen(highContrast_ ? kContrastDisplacement2 : kDisplacement2Colour, highContrast_));
+  v2_->setPen(Pen(highContrast_ ? kContrastVelocity2 : kVelocity2Colour, highContrast_));
   view_->setBackgroundBrush(chart->backgroundBrush());
 }
 

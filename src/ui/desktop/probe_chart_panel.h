@@ -2,10 +2,10 @@
 // The Probe Chart panel: a tool window beside the main window, never inside
 // the designed window, with the probe's record as a scrolling chart of y(t)
 // (and v(t) on request) over the last few periods of the string's
-// fundamental. The panel reads the model's probe recorder on a timer of its
-// own while it is shown; nothing in the run's tick calls into it, so a tick
-// never waits for the chart. The record can be saved as CSV and the chart as
-// PNG or SVG, through the same save as the other exports.
+// fundamental, and a second probe cell's on request. The panel reads the model's probe recorder on
+// a timer of its own while it is shown; nothing in the run's tick calls into it, so a tick never
+// waits for the chart. The record can be saved as CSV and the chart as PNG or SVG, through the same
+// save as the other exports.
 
 #include <QFont>
 #include <QList>
@@ -17,7 +17,9 @@
 #include <cstdint>
 #include <string>
 
+#include "files/elements.h"
 #include "model/experiment.h"
+#include "model/string_model.h"
 
 class QAction;
 class QCheckBox;
@@ -25,6 +27,7 @@ class QLabel;
 class QLineSeries;
 class QMenu;
 class QPushButton;
+class QSpinBox;
 class QValueAxis;
 class QChartView;
 
@@ -40,6 +43,16 @@ class frmTonvale;
 // would with every sample drawn.
 QList<QPointF> ProbeChartPoints(const ProbeRecorder& probe, int64_t first, int64_t last,
                                 bool velocity, int columns);
+
+// The header of the record's CSV with a second probe: the first probe's
+// columns, then the second's.
+inline constexpr const char* kTwoProbesHeader =
+    "step,time,displacement,velocity,displacement2,velocity2";
+
+// The probes' record as CSV: the command line's probe table, and with a
+// second probe its displacement and velocity after them, on the row of the
+// same step (empty before the second probe began to record).
+bool WriteProbeChartCsv(const StringModel& m, TextSink& sink);
 
 class ProbeChartPanel : public QWidget {
   Q_OBJECT
@@ -79,6 +92,9 @@ class ProbeChartPanel : public QWidget {
   QChartView* Chart() const { return view_; }
   QLineSeries* Displacement() const { return y_; }
   QLineSeries* Velocity() const { return v_; }
+  QLineSeries* Displacement2() const { return y2_; }
+  QLineSeries* Velocity2() const { return v2_; }
+  QSpinBox* SecondProbe() const { return second_; }
   QCheckBox* ShowVelocity() const { return showVelocity_; }
   QLabel* CellLabel() const { return cell_; }
   QPushButton* SaveCsv() const { return saveCsv_; }
@@ -99,6 +115,9 @@ class ProbeChartPanel : public QWidget {
  private:
   void ShowBeside();
   void ShowCell();
+  void TakeSecondProbe(int cell);
+  // Draws anew at the next Refresh, whatever the record.
+  void Redraw();
   void Told(const std::string& text);
   void ApplyChartColours();
   void ApplyChartFonts();
@@ -108,10 +127,13 @@ class ProbeChartPanel : public QWidget {
   QChartView* view_;
   QLineSeries* y_;
   QLineSeries* v_;
+  QLineSeries* y2_;
+  QLineSeries* v2_;
   QValueAxis* time_;
   QValueAxis* yAxis_;
   QValueAxis* vAxis_;
   QCheckBox* showVelocity_;
+  QSpinBox* second_;
   QLabel* cell_;
   QPushButton* saveCsv_;
   QPushButton* savePng_;
@@ -124,6 +146,7 @@ class ProbeChartPanel : public QWidget {
   // What the chart shows: redrawn only when one of these changed.
   int64_t drawnRecorded_ = -1;
   int64_t drawnOldest_ = -1;
+  int64_t drawnRecorded2_ = -1;
   bool drawnVelocity_ = false;
   int drawnColumns_ = 0;
 };
