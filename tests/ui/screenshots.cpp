@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSpinBox>
 #include <QWidget>
 #include <algorithm>
 
@@ -133,16 +134,18 @@ QStringList MakeScreenshots(const QString& folder, const QString& examples) {
   }
   {
     // The Probe Chart beside the main window after a run of the start-up
-    // pluck three periods of its fundamental long, the velocity shown too.
+    // pluck three periods of its fundamental long, the velocity shown too,
+    // with a second probe at a fifth of the string.
     ScriptedPlatform platform;
     DesktopWindow window{platform};
     window.SetZoomPercent(100, false);
     window.SetHighContrast(false);
     frmTonvale& form = window.Form();
     form.txtNPeriods->setText(QStringLiteral("6"));
+    ProbeChartPanel& panel = window.ProbeChart();
+    panel.SecondProbe()->setValue(100);
     platform.QueueText("no");
     RunToTheEnd(form);
-    ProbeChartPanel& panel = window.ProbeChart();
     panel.ShowVelocity()->setChecked(true);
     window.show();
     panel.SetShown(true);

@@ -251,11 +251,11 @@ ProbeChartPanel::ProbeChartPanel(frmTonvale& form, QWidget* owner)
             tr("Saves the chart as it is shown, as an SVG drawing"));
 
   auto* top = new QHBoxLayout;
-  top->addWidget(cell_, 1);
   auto* secondLabel = new QLabel(tr("Second p&robe cell:"));
   secondLabel->setBuddy(second_);
   top->addWidget(secondLabel);
   top->addWidget(second_);
+  top->addStretch(1);
   top->addWidget(showVelocity_);
   auto* saves = new QHBoxLayout;
   saves->addWidget(saveCsv_);
@@ -263,6 +263,7 @@ ProbeChartPanel::ProbeChartPanel(frmTonvale& form, QWidget* owner)
   saves->addWidget(saveSvg_);
   saves->addStretch(1);
   auto* column = new QVBoxLayout(this);
+  column->addWidget(cell_);
   column->addLayout(top);
   column->addWidget(view_, 1);
   column->addLayout(saves);
@@ -353,14 +354,13 @@ void ProbeChartPanel::hideEvent(QHideEvent* event) {
 
 void ProbeChartPanel::ShowCell() {
   const StringModel& m = form_.m;
-  const auto where = [&m](int32_t cell) {
-    return tr("cell %1 (x = %2)")
-        .arg(cell)
-        .arg(QString::number(static_cast<double>(cell) / (m.NGridCells + 1), 'g', 4));
+  const auto x = [&m](int32_t cell) {
+    return QString::number(static_cast<double>(cell) / (m.NGridCells + 1), 'g', 4);
   };
-  QString text = tr("Probe at %1 of %2").arg(where(ProbeCellOf(m))).arg(m.NGridCells);
+  const int32_t first = ProbeCellOf(m);
+  QString text = tr("Probe at cell %1 of %2 (x = %3)").arg(first).arg(m.NGridCells).arg(x(first));
   if (const int32_t second = SecondProbeCellOf(m); second != 0) {
-    text += tr("; second probe at %1").arg(where(second));
+    text += tr("; second probe at cell %1 (x = %2)").arg(second).arg(x(second));
   }
   cell_->setText(text);
   const QSignalBlocker quiet(second_);
