@@ -18,7 +18,8 @@ class QuietView : public tonvale::StringView {};
 // Steps the run with the fused kernel of the given level, or with the plain
 // loops when there is none.
 void TickScheme(benchmark::State& state, tonvale::StepKernel kernel,
-                const tonvale::KernelPath* level = nullptr, bool experiment = false) {
+                const tonvale::KernelPath* level = nullptr, bool experiment = false,
+                bool secondProbe = false) {
   const int32_t n = static_cast<int32_t>(state.range(0));
   const int32_t scheme = static_cast<int32_t>(state.range(1));
   StringModel m;
@@ -30,6 +31,8 @@ void TickScheme(benchmark::State& state, tonvale::StepKernel kernel,
     m.Experiment.RightEnd = tonvale::EndKind::Free;
     m.Experiment.Damping = 0.1;
   }
+  // The probe chart's second probe, three quarters along.
+  if (secondProbe) m.ProbeCell2 = 3 * (n + 1) / 4;
   // A run that never ends and never fills its store: only the stepping is timed.
   m.Periods = 1e9;
   m.TEnd = 1e9;
@@ -58,6 +61,10 @@ void BM_TickExperiment(benchmark::State& state) {
   TickScheme(state, tonvale::StepKernel::Fused, nullptr, true);
 }
 
+void BM_TickSecondProbe(benchmark::State& state) {
+  TickScheme(state, tonvale::StepKernel::Fused, nullptr, false, true);
+}
+
 void Args(benchmark::internal::Benchmark* b) {
   for (int n : {501, 5001}) {
     for (int scheme = 1; scheme <= 5; ++scheme) b->Args({n, scheme});
@@ -71,6 +78,7 @@ void Args(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Tick)->Apply(Args);
 BENCHMARK(BM_TickPlainLoops)->Apply(Args);
 BENCHMARK(BM_TickExperiment)->Apply(Args);
+BENCHMARK(BM_TickSecondProbe)->Apply(Args);
 
 // The fused step of every instruction-set level this processor runs, at the
 // largest grid; BM_Tick uses the widest of them.

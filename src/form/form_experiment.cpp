@@ -65,7 +65,7 @@ bool Form::SetSecondProbeCell(int32_t cell) {
   m.ProbeCell2 = cell;
   // A fresh record, its memory given back when there is no second probe.
   m.Probe2 = ProbeRecorder{};
-  ReserveProbeRecords(m);
+  ReserveSecondProbeRecord(m);
   return true;
 }
 

@@ -7,17 +7,27 @@
 
 namespace tonvale {
 
-void ReserveProbeRecords(StringModel& m) {
+namespace {
+
+// The samples a probe records over a whole run, or nothing to reserve (0).
+int64_t RunRecordRoom(const StringModel& m) {
   const double steps = StepsToEndTime(m, m.TEnd);
-  if (steps < 0.0) return;
-  const int64_t room = steps < 1.0e12 ? static_cast<int64_t>(steps) : ProbeRecorder::kProbeCapacity;
-  m.Probe.Reserve(room);
-  if (SecondProbeCellOf(m) != 0) m.Probe2.Reserve(room);
+  if (!(steps >= 0.0)) return 0;
+  return steps < 1.0e12 ? static_cast<int64_t>(steps) : ProbeRecorder::kProbeCapacity;
+}
+
+}  // namespace
+
+void ReserveSecondProbeRecord(StringModel& m) {
+  if (SecondProbeCellOf(m) != 0) m.Probe2.Reserve(RunRecordRoom(m));
 }
 
 void BeginRun(StringModel& m) {
   OpenStore(m);
-  ReserveProbeRecords(m);
+  // Room in the probes' records for the whole run (or the last part the
+  // ring keeps), so that the ticks record without allocating.
+  m.Probe.Reserve(RunRecordRoom(m));
+  ReserveSecondProbeRecord(m);
   ResetRanges(m);
   m.JustBegun = 1;
   m.Paused = 0;

@@ -11,10 +11,10 @@ void BeginRun(StringModel& m);
 void PauseRun(StringModel& m);
 void ContinueRun(StringModel& m);
 
-// Room in the probes' records for a whole run (or the last part the ring
-// keeps), so that the ticks record without allocating; none for a second
-// probe that is not chosen.
-void ReserveProbeRecords(StringModel& m);
+// Room in the second probe's record for a whole run (or the last part the
+// ring keeps), so that the ticks record without allocating; none when no
+// second probe is chosen. Begin makes the same room in both records.
+void ReserveSecondProbeRecord(StringModel& m);
 
 // Restart: back to snapshot 0 (in single precision) at time 0, with the
 // wave speeds recomputed from the densities and a new store. When no

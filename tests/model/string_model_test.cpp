@@ -236,5 +236,25 @@ TEST(SnapshotStore, NeverHoldsMoreSnapshotsThanItsTimesCanLabel) {
   EXPECT_EQ(m.StoreCapacity, 12 * 2002);
 }
 
+// A copy made to run again leaves the run's records behind, the second
+// probe with them, and the model keeps its own.
+TEST(StringModel, ACopyToRunAgainHasNoRecordsAndNoSecondProbe) {
+  StringModel m = Loaded(101);
+  m.ProbeCell2 = 30;
+  for (int k = 1; k <= 5; ++k) {
+    m.Probe.Record(0.1 * k, 0.01, 0.0);
+    m.Probe2.Record(0.1 * k, 0.02, 0.0);
+  }
+  const StringModel copy = CopyWithoutRunRecords(m);
+  EXPECT_EQ(copy.Probe.Recorded(), 0);
+  EXPECT_EQ(copy.Probe2.Recorded(), 0);
+  EXPECT_EQ(copy.ProbeCell2, 0);
+  EXPECT_EQ(copy.NGridCells, 101);
+  EXPECT_EQ(m.Probe.Recorded(), 5);
+  EXPECT_EQ(m.Probe2.Recorded(), 5);
+  EXPECT_EQ(m.Probe2.At(3).y, 0.02);
+  EXPECT_EQ(m.ProbeCell2, 30);
+}
+
 }  // namespace
 }  // namespace tonvale
