@@ -11,9 +11,11 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "files/csv_writer.h"
+#include "model/experiment.h"
 #include "model/string_model.h"
 #include "support/file_contents.h"
 #include "support/temp_folder.h"
@@ -299,6 +302,68 @@ TEST_F(ProbeChartPanelTest, ASecondProbeIsDrawnAndSavedFromTheStepItWasChosen) {
   panel.SecondProbe()->setValue(0);
   EXPECT_EQ(form.m.ProbeCell2, 0);
   EXPECT_FALSE(panel.Displacement2()->isVisible());
+}
+
+// Runs to the end of the run, answering the end-of-run question.
+void RunToTheEnd(test::ScriptedPlatform& platform, frmTonvale& form) {
+  platform.QueueText("no");
+  form.cmdBegin_Click();
+  form.SetMetronomeInterval(0);
+  for (int tick = 0; tick < 1000000 && form.m.Paused == 0; ++tick) form.tmrMetronome_Timer();
+}
+
+double Cell(QTableWidget* table, int row, int column) {
+  const QTableWidgetItem* item = table->item(row, column);
+  return item == nullptr ? std::nan("") : item->text().toDouble();
+}
+
+// The readouts when a run ends: a damped pluck on a string of few cells
+// rings at the loaded string's frequencies and dies away at b/2; a pulse
+// from the driven end reaches the second probe at the wave speed.
+TEST_F(ProbeChartPanelTest, ReadoutsSetTheRecordBesideTheTheory) {
+  {
+    DesktopWindow window{platform};
+    frmTonvale& form = window.Form();
+    ProbeChartPanel& panel = window.ProbeChart();
+    panel.SetShown(true);
+    // Scheme 4 adds no damping of its own.
+    form.txtSchemeNumber->setText(QStringLiteral("4"));
+    form.txtNGridCells->setText(QStringLiteral("49"));
+    form.txtNPeriods->setText(QStringLiteral("12"));
+    ExperimentOptions damped;
+    damped.Damping = 0.2;
+    ASSERT_TRUE(form.form().SetExperiment(damped));
+    RunToTheEnd(platform, form);
+    panel.Refresh();
+    QTableWidget* table = panel.Frequencies();
+    ASSERT_GT(table->rowCount(), 0);
+    EXPECT_FALSE(table->isColumnHidden(4));  // few cells: the loaded string's too
+    // The strongest is the fundamental, at the loaded string's frequency.
+    EXPECT_EQ(Cell(table, 0, 1), 1.0);
+    EXPECT_NEAR(Cell(table, 0, 0), Cell(table, 0, 4), 0.01 * Cell(table, 0, 4));
+    EXPECT_NEAR(Cell(table, 0, 2), 0.5, 1e-12);
+    EXPECT_TRUE(panel.DecayReadout()->text().contains(QStringLiteral("b/2 = 0.1)")));
+    EXPECT_NEAR(panel.DecayReadout()->text().section(u' ', 0, 0).toDouble(), 0.1, 0.01);
+    EXPECT_TRUE(panel.PulseReadout()->text().contains(QStringLiteral("choose a second probe")));
+  }
+  // With a second probe the pulse readout times the record's first
+  // arrivals (its accuracy is the readouts' own to test); it names the two
+  // cells when it finds a pulse and says so when it does not.
+  DesktopWindow window{platform};
+  frmTonvale& form = window.Form();
+  ProbeChartPanel& panel = window.ProbeChart();
+  panel.SetShown(true);
+  form.txtNGridCells->setText(QStringLiteral("399"));
+  form.txtNPeriods->setText(QStringLiteral("1"));
+  panel.SecondProbe()->setValue(300);
+  RunToTheEnd(platform, form);
+  panel.Refresh();
+  EXPECT_TRUE(panel.Frequencies()->isColumnHidden(4));  // many cells: the continuous only
+  const QString text = panel.PulseReadout()->text();
+  EXPECT_FALSE(text.contains(QStringLiteral("choose a second probe")));
+  EXPECT_TRUE(text.contains(QStringLiteral("from cell 100 to cell 300: speed ")) ||
+              text.contains(QStringLiteral("no pulse seen")))
+      << text.toStdString();
 }
 
 TEST_F(ProbeChartPanelTest, EveryControlIsNamedAndFollowsZoomAndContrast) {

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -11,6 +14,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -20,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/probe_readouts.h"
 #include "files/csv_writer.h"
 #include "model/string_modes.h"
 #include "ui/binding/frm_tonvale.h"
@@ -111,6 +116,27 @@ QPen Pen(const QColor& colour, bool highContrast) {
   pen.setWidthF(highContrast ? 2.0 : 1.5);
   return pen;
 }
+
+// The modes whose theory frequencies a measured peak is matched to.
+constexpr int32_t kModesCompared = 20;
+
+// Steps first..last of a record, every `stride`-th, as the readouts take it.
+analysis::ProbeTrace TraceOf(const ProbeRecorder& probe, int64_t first, int64_t last,
+                             int64_t stride) {
+  analysis::ProbeTrace trace;
+  if (first > last) return trace;
+  trace.t0 = probe.At(first).time;
+  trace.y.reserve(static_cast<std::size_t>((last - first) / stride + 1));
+  for (int64_t step = first; step <= last; step += stride) trace.y.push_back(probe.At(step).y);
+  const auto taken = static_cast<int64_t>(trace.y.size());
+  if (taken > 1) {
+    trace.dt =
+        (probe.At(first + (taken - 1) * stride).time - trace.t0) / static_cast<double>(taken - 1);
+  }
+  return trace;
+}
+
+QString Number(double v, int digits = 5) { return QString::number(v, 'g', digits); }
 
 }  // namespace
 
@@ -241,6 +267,28 @@ ProbeChartPanel::ProbeChartPanel(frmTonvale& form, QWidget* owner)
   // Any cell the program's largest string has: the form refuses one beyond
   // this string's end with a message.
   second_->setRange(0, form_.m.NGridCellsLimit + 1);
+  frequencies_ = Named(new QTableWidget(0, 5), "probeFrequencies", tr("Strongest frequencies"),
+                       tr("The strongest frequencies of the probe's record (a windowed Fourier "
+                          "transform, each peak refined), each beside the nearest mode's "
+                          "frequency on the continuous string and, for few cells, on the grid's "
+                          "loaded string"));
+  frequencies_->setHorizontalHeaderLabels(
+      {tr("measured f"), tr("mode n"), tr("theory"), tr("off by"), tr("loaded string")});
+  frequencies_->verticalHeader()->hide();
+  frequencies_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  frequencies_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  frequencies_->setMinimumWidth(330);
+  pulse_ = Named(new QLabel, "probePulse", tr("Pulse speed"),
+                 tr("The time a pulse takes from the probe to the second probe (each probe's "
+                    "first arrival), and the speed it gives, beside the wave speed "
+                    "\u221a(T/\u03c1) of the string"));
+  decay_ = Named(new QLabel, "probeDecay", tr("Decay rate"),
+                 tr("The decay rate r of the swing's envelope, y ~ e^(-rt), measured over pieces "
+                    "one fundamental period long, beside b/2 of the damping"));
+  for (QLabel* label : {pulse_, decay_}) {
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
   saveCsv_ =
       Named(new QPushButton(tr("Save Record as &CSV…")), "probeSaveCsv", tr("Save record as CSV"),
             tr("Saves every step the probe recorded: step, time, displacement, velocity"));
@@ -265,7 +313,17 @@ ProbeChartPanel::ProbeChartPanel(frmTonvale& form, QWidget* owner)
   auto* column = new QVBoxLayout(this);
   column->addWidget(cell_);
   column->addLayout(top);
-  column->addWidget(view_, 1);
+  auto* readouts = new QGroupBox(tr("What the record tells"));
+  auto* readoutsForm = new QFormLayout(readouts);
+  readoutsForm->addRow(new QLabel(tr("Strongest frequencies:")));
+  readoutsForm->addRow(frequencies_);
+  readoutsForm->addRow(tr("Pulse from probe to second probe:"), pulse_);
+  readoutsForm->addRow(tr("Decay rate of the swing:"), decay_);
+  readoutsForm->setRowWrapPolicy(QFormLayout::WrapAllRows);
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(view_, 1);
+  middle->addWidget(readouts);
+  column->addLayout(middle, 1);
   column->addLayout(saves);
 
   connect(showVelocity_, &QCheckBox::toggled, this, [this] { Refresh(); });
@@ -376,7 +434,78 @@ void ProbeChartPanel::TakeSecondProbe(int cell) {
   Refresh();
 }
 
-void ProbeChartPanel::Redraw() { drawnRecorded_ = -1; }
+void ProbeChartPanel::Redraw() {
+  drawnRecorded_ = -1;
+  readRecorded_ = -1;
+}
+
+void ProbeChartPanel::UpdateReadouts() {
+  const StringModel& m = form_.m;
+  const ProbeRecorder& probe = m.Probe;
+  const int64_t last = probe.Recorded(), oldest = probe.OldestKept();
+  readRecorded_ = last;
+  refreshes_ = 0;
+  const auto strideFor = [](int64_t steps) {
+    return std::max<int64_t>(1, (steps + kReadoutSamples - 1) / kReadoutSamples);
+  };
+  const analysis::ProbeTrace trace = TraceOf(probe, oldest, last, strideFor(last - oldest + 1));
+
+  // The strongest frequencies, each beside the nearest mode's.
+  const std::vector<analysis::FrequencyPeak> peaks = analysis::StrongestFrequencies(trace);
+  const std::vector<analysis::TheoryFrequency> theory =
+      analysis::TheoryFrequencies(m, kModesCompared);
+  const bool loaded = m.NGridCells <= kLoadedCellsMost;
+  frequencies_->setColumnHidden(4, !loaded);
+  frequencies_->setRowCount(static_cast<int>(peaks.size()));
+  for (int row = 0; row < static_cast<int>(peaks.size()); ++row) {
+    const double f = peaks[static_cast<std::size_t>(row)].frequency;
+    const auto nearest =
+        std::min_element(theory.begin(), theory.end(), [f](const auto& a, const auto& b) {
+          return std::abs(a.continuous - f) < std::abs(b.continuous - f);
+        });
+    QStringList cells = {Number(f)};
+    if (nearest != theory.end()) {
+      const double against = loaded ? nearest->loaded : nearest->continuous;
+      cells << QString::number(nearest->mode) << Number(nearest->continuous)
+            << tr("%1 %").arg(Number(100.0 * (f - against) / against, 2))
+            << Number(nearest->loaded);
+    }
+    for (int c = 0; c < cells.size(); ++c) {
+      frequencies_->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+  }
+
+  // The pulse from the probe to the second probe, on the steps both hold.
+  const int32_t cell1 = ProbeCellOf(m), cell2 = SecondProbeCellOf(m);
+  const double speed = TheoryWaveSpeed(m);
+  if (cell2 == 0 || m.Probe2.Recorded() == 0) {
+    pulse_->setText(tr("\u2013 (choose a second probe cell)"));
+  } else {
+    const int64_t offset = SecondProbeOffset(m);
+    const int64_t from = std::max(oldest, m.Probe2.OldestKept() + offset);
+    const int64_t stride = strideFor(last - from + 1);
+    const analysis::PulseTiming timing = analysis::TimePulse(
+        TraceOf(probe, from, last, stride), TraceOf(m.Probe2, from - offset, last - offset, stride),
+        std::abs(cell2 - cell1) / static_cast<double>(m.NGridCells + 1));
+    pulse_->setText(timing.found
+                        ? tr("%1 from cell %2 to cell %3: speed %4 (theory \u221a(T/\u03c1) = %5)")
+                              .arg(Number(timing.travelTime))
+                              .arg(cell1)
+                              .arg(cell2)
+                              .arg(Number(timing.speed))
+                              .arg(Number(speed))
+                        : tr("\u2013 (no pulse seen at both probes; theory \u221a(T/\u03c1) = %1)")
+                              .arg(Number(speed)));
+  }
+
+  // The swing's decay over pieces one fundamental period long.
+  const analysis::Decay decay = analysis::DecayRate(trace, FundamentalPeriod(m));
+  const double half = m.Experiment.Damping / 2.0;
+  decay_->setText(
+      decay.found
+          ? tr("%1 per unit of time (theory b/2 = %2)").arg(Number(decay.rate, 4)).arg(Number(half))
+          : tr("\u2013 (fewer than 3 periods recorded; theory b/2 = %1)").arg(Number(half)));
+}
 
 void ProbeChartPanel::Refresh() {
   const StringModel& m = form_.m;
@@ -385,6 +514,15 @@ void ProbeChartPanel::Refresh() {
   const bool second = SecondProbeCellOf(m) != 0;
   const int64_t last2 = second ? m.Probe2.Recorded() : 0;
   const bool velocity = showVelocity_->isChecked();
+  // The readouts: once a second while the run goes on, and once when the
+  // record changed while it does not (it paused or ended, or a new probe).
+  const bool running = m.Paused == 0;
+  ++refreshes_;
+  if (last != readRecorded_ &&
+      (!running || wasRunning_ != running || refreshes_ >= kReadoutEveryRefreshes)) {
+    UpdateReadouts();
+  }
+  wasRunning_ = running;
   const int columns =
       std::max(kFewestColumns, static_cast<int>(view_->chart()->plotArea().width()));
   if (last == drawnRecorded_ && oldest == drawnOldest_ && last2 == drawnRecorded2_ &&

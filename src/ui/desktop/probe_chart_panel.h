@@ -2,10 +2,15 @@
 // The Probe Chart panel: a tool window beside the main window, never inside
 // the designed window, with the probe's record as a scrolling chart of y(t)
 // (and v(t) on request) over the last few periods of the string's
-// fundamental, and a second probe cell's on request. The panel reads the model's probe recorder on
-// a timer of its own while it is shown; nothing in the run's tick calls into it, so a tick never
-// waits for the chart. The record can be saved as CSV and the chart as PNG or SVG, through the same
-// save as the other exports.
+// fundamental, and a second probe cell's on request. The panel reads the
+// model's probe recorders on a timer of its own while it is shown; nothing
+// in the run's tick calls into it, so a tick never waits for the chart. The
+// record can be saved as CSV and the chart as PNG or SVG, through the same
+// save as the other exports. Beside the chart, what the record tells set
+// beside what theory gives: its strongest frequencies, the speed of a pulse
+// from the probe to the second probe, and the decay rate of the swing;
+// worked out once a second during a run and once when it pauses or ends,
+// on a bounded number of samples.
 
 #include <QFont>
 #include <QList>
@@ -28,6 +33,7 @@ class QLineSeries;
 class QMenu;
 class QPushButton;
 class QSpinBox;
+class QTableWidget;
 class QValueAxis;
 class QChartView;
 
@@ -63,6 +69,15 @@ class ProbeChartPanel : public QWidget {
   // The chart shows this many periods of the string's fundamental, or all
   // of the run while it is shorter, from time 0.
   static constexpr double kPeriodsShown = 4.0;
+  // During a run the readouts are worked out at every this many refreshes.
+  static constexpr int kReadoutEveryRefreshes = 10;
+  // The readouts take at most this many samples of a record: every k-th
+  // step of the record kept when it holds more.
+  static constexpr int64_t kReadoutSamples = 16384;
+  // The loaded string's frequencies are shown for strings of at most this
+  // many cells, where they differ from the continuous string's by more
+  // than about 0.1 % for the first six modes.
+  static constexpr int32_t kLoadedCellsMost = 100;
 
   // A tool window of `owner`, hidden until shown.
   ProbeChartPanel(frmTonvale& form, QWidget* owner);
@@ -75,6 +90,8 @@ class ProbeChartPanel : public QWidget {
 
   // Reads the probe's record and draws the chart anew.
   void Refresh();
+  // Works the readouts out from the records now.
+  void UpdateReadouts();
   // The panel's text and the chart's at the main window's zoom, in percent.
   void SetZoomPercent(int percent);
   // White on black, as the high-contrast captions of the main window.
@@ -101,6 +118,9 @@ class ProbeChartPanel : public QWidget {
   QPushButton* SavePng() const { return savePng_; }
   QPushButton* SaveSvg() const { return saveSvg_; }
   QAction* MenuItem() const { return item_; }
+  QTableWidget* Frequencies() const { return frequencies_; }
+  QLabel* PulseReadout() const { return pulse_; }
+  QLabel* DecayReadout() const { return decay_; }
 
  signals:
   // A line for the status line: what an export did.
@@ -135,6 +155,9 @@ class ProbeChartPanel : public QWidget {
   QCheckBox* showVelocity_;
   QSpinBox* second_;
   QLabel* cell_;
+  QTableWidget* frequencies_;
+  QLabel* pulse_;
+  QLabel* decay_;
   QPushButton* saveCsv_;
   QPushButton* savePng_;
   QPushButton* saveSvg_;
@@ -149,6 +172,12 @@ class ProbeChartPanel : public QWidget {
   int64_t drawnRecorded2_ = -1;
   bool drawnVelocity_ = false;
   int drawnColumns_ = 0;
+  // The readouts' pace: refreshes since they were worked out, the step
+  // they were worked out at (-1: again at the next refresh), and whether
+  // the run went on at the last refresh.
+  int refreshes_ = 0;
+  int64_t readRecorded_ = -1;
+  bool wasRunning_ = false;
 };
 
 }  // namespace tonvale
