@@ -3,7 +3,8 @@
 // the ticks that step the string per second of wall time, the share of one
 // core the program takes, and the pictures shown per second. With the exact
 // curve shown over the displacement plot of the main window, also how long
-// the window keeps a click sent through the X server waiting.
+// the window keeps a click sent through the X server waiting; with the
+// Probe Chart shown beside it, the ticks per second against it hidden.
 
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -13,11 +14,13 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QtCharts/QLineSeries>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -31,6 +34,7 @@
 #include "quiet_platform.h"
 #include "ui/binding/frm_tonvale.h"
 #include "ui/desktop/desktop_window.h"
+#include "ui/desktop/probe_chart_panel.h"
 #include "ui/desktop/status_line.h"
 #include "ui/widgets/picture_surface.h"
 #include "ui/widgets/platform.h"
@@ -269,6 +273,60 @@ BENCHMARK(BM_PacingOnXvfb)
     ->Arg(1)
     ->Arg(5)
     ->ArgName("msec")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A run of 5001 cells at 1 ms in the program's main window for 3 s, with
+// View > Probe Chart shown or hidden (range(0)), the velocity drawn too:
+// the ticks per second, the share of one core, and the longest gap of the
+// event loop (the chart reads the probe's record on a timer of its own).
+void BM_ProbeChartPacingOnXvfb(benchmark::State& state) {
+  const bool chart = state.range(0) != 0;
+  double ticksPerSecond = 0.0, cpuShare = 0.0, gapMs = 0.0, points = 0.0;
+  for (auto _ : state) {
+    tonvale::bench::QuietPlatform platform;
+    tonvale::DesktopWindow main{platform};
+    tonvale::frmTonvale& window = main.Form();
+    window.txtNGridCells->setText("5001");
+    window.txtNPeriods->setText("1000000");  // the run does not end meanwhile
+    window.txtMSec->setText("1");
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main)) state.SkipWithError("window not shown");
+    tonvale::ProbeChartPanel& panel = main.ProbeChart();
+    panel.ShowVelocity()->setChecked(true);
+    panel.SetShown(chart);
+    int ticks = 0;
+    QObject::connect(window.tmrMetronome, &QTimer::timeout, [&] {
+      if (window.m.Paused == 0) ++ticks;
+    });
+    window.cmdBegin_Click();
+    QElapsedTimer clock;
+    const double cpu0 = CpuSeconds();
+    clock.start();
+    {
+      GapProbe gaps;
+      while (clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      gapMs = gaps.LongestMs();
+    }
+    const double wall = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+    const double cpu = CpuSeconds() - cpu0;
+    state.SetIterationTime(wall);
+    ticksPerSecond = ticks / wall;
+    cpuShare = cpu / wall;
+    points = static_cast<double>(panel.Displacement()->count());
+    window.cmdPause_Click();
+    panel.SetShown(false);
+  }
+  state.counters["ticks_per_s"] = ticksPerSecond;
+  state.counters["cpu_share"] = cpuShare;
+  state.counters["loop_gap_ms_max"] = gapMs;
+  state.counters["chart_points"] = points;
+}
+BENCHMARK(BM_ProbeChartPacingOnXvfb)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("chart")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

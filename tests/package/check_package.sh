@@ -12,6 +12,7 @@ trap 'rm -rf "$work"' EXIT
 deb=$(ls "$work"/tonvale_*.deb)
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || { echo "package version"; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "no Qt dependency"; exit 1; }
+dpkg-deb -f "$deb" Depends | grep -q libfftw3 || { echo "no FFTW dependency"; exit 1; }
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || { echo "no maintainer"; exit 1; }
 
 dpkg -x "$deb" "$work/root"

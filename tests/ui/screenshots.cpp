@@ -1,17 +1,20 @@
 #include "ui/screenshots.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSpinBox>
 #include <QWidget>
 #include <algorithm>
 
 #include "ui/binding/frm_tonvale.h"
 #include "ui/desktop/desktop_window.h"
 #include "ui/desktop/experiment_panel.h"
+#include "ui/desktop/probe_chart_panel.h"
 #include "ui/desktop/status_line.h"
 #include "ui/lab/form_setup_source.h"
 #include "ui/lab/lab_window.h"
@@ -36,9 +39,9 @@ bool Save(QWidget& window, const QString& folder, const QString& name) {
 }  // namespace
 
 QStringList ScreenshotNames() {
-  return {QStringLiteral("window.png"), QStringLiteral("after-run.png"),
-          QStringLiteral("density-step.png"), QStringLiteral("scheme-lab.png"),
-          QStringLiteral("experiment-panel.png")};
+  return {QStringLiteral("window.png"),           QStringLiteral("after-run.png"),
+          QStringLiteral("density-step.png"),     QStringLiteral("scheme-lab.png"),
+          QStringLiteral("experiment-panel.png"), QStringLiteral("probe-chart.png")};
 }
 
 QStringList MakeScreenshots(const QString& folder, const QString& examples) {
@@ -128,6 +131,44 @@ QStringList MakeScreenshots(const QString& folder, const QString& examples) {
       painter.drawImage(main.width() + kGap, 0, side);
     }
     if (!both.save(QDir(folder).filePath(names[4]), "PNG")) failed << names[4];
+  }
+  {
+    // The Probe Chart beside the main window after a run of the start-up
+    // pluck three periods of its fundamental long, the velocity shown too,
+    // with a second probe at a fifth of the string.
+    ScriptedPlatform platform;
+    DesktopWindow window{platform};
+    window.SetZoomPercent(100, false);
+    window.SetHighContrast(false);
+    frmTonvale& form = window.Form();
+    form.txtNPeriods->setText(QStringLiteral("6"));
+    ProbeChartPanel& panel = window.ProbeChart();
+    panel.SecondProbe()->setValue(100);
+    platform.QueueText("no");
+    RunToTheEnd(form);
+    panel.ShowVelocity()->setChecked(true);
+    window.show();
+    panel.SetShown(true);
+    // The chart lays itself out in later turns of the event loop.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    panel.Refresh();
+    while (waited.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QImage main = window.grab().toImage();
+    const QImage side = panel.grab().toImage();
+    constexpr int kGap = 12;
+    QImage both(main.width() + kGap + side.width(), std::max(main.height(), side.height()),
+                QImage::Format_RGB32);
+    both.fill(window.palette().color(QPalette::Window));
+    {
+      QPainter painter(&both);
+      painter.drawImage(0, 0, main);
+      painter.drawImage(main.width() + kGap, std::max(0, main.height() - side.height()), side);
+    }
+    if (form.m.Probe.Recorded() == 0 || !both.save(QDir(folder).filePath(names[5]), "PNG")) {
+      failed << names[5];
+    }
   }
   return failed;
 }

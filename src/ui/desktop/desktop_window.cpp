@@ -20,6 +20,7 @@
 #include "ui/desktop/exports.h"
 #include "ui/desktop/high_contrast.h"
 #include "ui/desktop/keyboard.h"
+#include "ui/desktop/probe_chart_panel.h"
 #include "ui/desktop/quit_question.h"
 #include "ui/desktop/set_up_menu.h"
 #include "ui/desktop/settings_values.h"
@@ -70,6 +71,9 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
   highContrast_ = new HighContrastCaptions(*form_);
   zoom_ = new Zoom(*form_);
   experiment_ = new ExperimentPanel(*form_, this);
+  probeChart_ = new ProbeChartPanel(*form_, this);
+  connect(probeChart_, &ProbeChartPanel::told, status_,
+          [this](const QString& text) { status_->showMessage(text); });
   CreateMenus();
   SetHighContrast(QSettings().value(kHighContrastKey, false).toBool());
   const std::optional<int> zoom = ZoomSetting(QSettings().value(kZoomKey));
@@ -224,6 +228,7 @@ void DesktopWindow::CreateMenus() {
   AddAction(view, "actExperimentPanel", tr("E&xperiment Panel"), QKeySequence(),
             &DesktopWindow::ToggleExperimentPanel)
       ->setCheckable(true);
+  probeChart_->AddMenuItem(view);
   QAction* exact = view->addAction(tr("Show &Exact Solution"));
   exact->setObjectName(QStringLiteral("actExactSolution"));
   exact->setCheckable(true);
@@ -333,6 +338,7 @@ void DesktopWindow::ShowShortcuts() {
 void DesktopWindow::SetHighContrast(bool on) {
   highContrast_->SetOn(on);
   experiment_->SetHighContrast(on);
+  probeChart_->SetHighContrast(on);
   QAction* action = Action("actHighContrast");
   if (action->isChecked() != on) action->setChecked(on);
 }
@@ -343,6 +349,7 @@ void DesktopWindow::SetZoomPercent(int percent, bool remember) {
   zoom_->SetPercent(percent);
   ZoomSchemeLab(*form_, zoom_->Percent());
   experiment_->SetZoomPercent(zoom_->Percent());
+  probeChart_->SetZoomPercent(zoom_->Percent());
   // The window takes its new size now, not at the next turn of the event loop.
   layout()->activate();
   if (remember) QSettings().setValue(kZoomKey, zoom_->Percent());

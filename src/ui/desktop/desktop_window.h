@@ -16,6 +16,7 @@ namespace tonvale {
 
 class frmTonvale;
 class ExperimentPanel;
+class ProbeChartPanel;
 class HighContrastCaptions;
 class Zoom;
 class StatusLine;
@@ -29,6 +30,7 @@ class DesktopWindow : public QMainWindow {
 
   frmTonvale& Form() const { return *form_; }
   ExperimentPanel& Experiment() const { return *experiment_; }
+  ProbeChartPanel& ProbeChart() const { return *probeChart_; }
   StatusLine& Status() const { return *status_; }
 
   // A menu action by its object name ("actBegin", "actReadSetup" ...).
@@ -93,6 +95,7 @@ class DesktopWindow : public QMainWindow {
   StatusLine* status_;
   HighContrastCaptions* highContrast_ = nullptr;
   ExperimentPanel* experiment_ = nullptr;
+  ProbeChartPanel* probeChart_ = nullptr;
   Zoom* zoom_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   RecentFiles recent_;
