@@ -251,7 +251,7 @@ ProbeChartPanel::ProbeChartPanel(frmTonvale& form, QWidget* owner)
   view_ = Named(new QChartView(chart), "probeChart", tr("Probe chart"),
                 tr("The displacement at the probe cell over the last few periods of the "
                    "string's fundamental, as the run goes on"));
-  // Lines without antialiasing: drawn ten times a second beside a run, they
+  // Lines without antialiasing: drawn four times a second beside a run, they
   // take a fraction of the time.
   view_->setRenderHint(QPainter::Antialiasing, false);
   view_->setMinimumSize(560, 320);

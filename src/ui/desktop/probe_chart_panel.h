@@ -64,13 +64,15 @@ class ProbeChartPanel : public QWidget {
   Q_OBJECT
 
  public:
-  // How often the panel looks at the probe's record while it is shown.
-  static constexpr int kRefreshMilliseconds = 100;
+  // How often the panel looks at the probe's record while it is shown: four
+  // times a second scrolls smoothly enough to read and, beside a run at 1 ms
+  // on 5001 cells, costs it about 3 % of its ticks (ten times cost 10 %).
+  static constexpr int kRefreshMilliseconds = 250;
   // The chart shows this many periods of the string's fundamental, or all
   // of the run while it is shorter, from time 0.
   static constexpr double kPeriodsShown = 4.0;
   // During a run the readouts are worked out at every this many refreshes.
-  static constexpr int kReadoutEveryRefreshes = 10;
+  static constexpr int kReadoutEveryRefreshes = 4;
   // The readouts take at most this many samples of a record: every k-th
   // step of the record kept when it holds more.
   static constexpr int64_t kReadoutSamples = 16384;
