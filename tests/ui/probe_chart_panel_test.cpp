@@ -346,24 +346,33 @@ TEST_F(ProbeChartPanelTest, ReadoutsSetTheRecordBesideTheTheory) {
     EXPECT_NEAR(panel.DecayReadout()->text().section(u' ', 0, 0).toDouble(), 0.1, 0.01);
     EXPECT_TRUE(panel.PulseReadout()->text().contains(QStringLiteral("choose a second probe")));
   }
-  // With a second probe the pulse readout times the record's first
-  // arrivals (its accuracy is the readouts' own to test); it names the two
-  // cells when it finds a pulse and says so when it does not.
-  DesktopWindow window{platform};
-  frmTonvale& form = window.Form();
-  ProbeChartPanel& panel = window.ProbeChart();
-  panel.SetShown(true);
-  form.txtNGridCells->setText(QStringLiteral("399"));
-  form.txtNPeriods->setText(QStringLiteral("1"));
-  panel.SecondProbe()->setValue(300);
-  RunToTheEnd(platform, form);
-  panel.Refresh();
-  EXPECT_TRUE(panel.Frequencies()->isColumnHidden(4));  // many cells: the continuous only
-  const QString text = panel.PulseReadout()->text();
-  EXPECT_FALSE(text.contains(QStringLiteral("choose a second probe")));
-  EXPECT_TRUE(text.contains(QStringLiteral("from cell 100 to cell 300: speed ")) ||
-              text.contains(QStringLiteral("no pulse seen")))
-      << text.toStdString();
+  // The guide's recipe for a wave speed: a flat string (the mode editor's
+  // Apply with no modes), a pulse from the driven left end, the probe a
+  // quarter along and the second three quarters along; one period. The
+  // speed over the half string is sqrt(T/rho), twice as fast at tension 4.
+  for (const double tension : {1.0, 4.0}) {
+    DesktopWindow window{platform};
+    frmTonvale& form = window.Form();
+    ProbeChartPanel& panel = window.ProbeChart();
+    panel.SetShown(true);
+    form.txtNGridCells->setText(QStringLiteral("399"));
+    form.txtNPeriods->setText(QStringLiteral("1"));
+    ASSERT_TRUE(form.form().ApplyModes({}));
+    ExperimentOptions pulse;
+    pulse.LeftEnd = EndKind::Driven;
+    pulse.Drive = DriveKind::Pulse;
+    ASSERT_TRUE(form.form().SetExperiment(pulse));
+    ASSERT_TRUE(form.form().SetStringTension(tension));
+    panel.SecondProbe()->setValue(300);
+    RunToTheEnd(platform, form);
+    panel.Refresh();
+    EXPECT_TRUE(panel.Frequencies()->isColumnHidden(4));  // many cells: the continuous only
+    const QString text = panel.PulseReadout()->text();
+    const QString lead = QStringLiteral("from cell 100 to cell 300: speed ");
+    ASSERT_TRUE(text.contains(lead)) << text.toStdString();
+    const double speed = text.mid(text.indexOf(lead) + lead.size()).section(u' ', 0, 0).toDouble();
+    EXPECT_NEAR(speed, std::sqrt(tension), 0.005 * std::sqrt(tension)) << text.toStdString();
+  }
 }
 
 TEST_F(ProbeChartPanelTest, EveryControlIsNamedAndFollowsZoomAndContrast) {
