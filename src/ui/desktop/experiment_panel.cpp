@@ -16,7 +16,9 @@
 #include <limits>
 
 #include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/high_contrast.h"
 #include "ui/desktop/mode_editor.h"
+#include "ui/desktop/zoom.h"
 
 namespace tonvale {
 namespace {
@@ -207,13 +209,7 @@ void ExperimentPanel::Refresh() {
 }
 
 void ExperimentPanel::SetZoomPercent(int percent) {
-  QFont f = designedFont_;
-  if (designedFont_.pointSizeF() > 0) {
-    f.setPointSizeF(designedFont_.pointSizeF() * percent / 100.0);
-  } else {
-    f.setPixelSize(std::max(1, designedFont_.pixelSize() * percent / 100));
-  }
-  setFont(f);
+  setFont(ZoomedFont(designedFont_, percent));
   adjustSize();
 }
 
@@ -223,21 +219,7 @@ void ExperimentPanel::SetHighContrast(bool on) {
     setPalette(designedPalette_);
     return;
   }
-  QPalette p = designedPalette_;
-  const QColor black(Qt::black), white(Qt::white), grey(176, 176, 176);
-  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button,
-                                   QPalette::AlternateBase, QPalette::ToolTipBase}) {
-    p.setColor(role, black);
-  }
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                                   QPalette::ToolTipText, QPalette::BrightText}) {
-    p.setColor(QPalette::Active, role, white);
-    p.setColor(QPalette::Inactive, role, white);
-    p.setColor(QPalette::Disabled, role, grey);
-  }
-  p.setColor(QPalette::Highlight, QColor(255, 255, 0));
-  p.setColor(QPalette::HighlightedText, black);
-  setPalette(p);
+  setPalette(HighContrastPalette(designedPalette_));
 }
 
 void ExperimentPanel::ShowBeside() {

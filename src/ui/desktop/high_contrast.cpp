@@ -9,6 +9,24 @@
 #include "ui/widgets/caption_button.h"
 
 namespace tonvale {
+
+QPalette HighContrastPalette(const QPalette& designed) {
+  QPalette p = designed;
+  const QColor black(Qt::black), white(Qt::white), grey(176, 176, 176);
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button,
+                                   QPalette::AlternateBase, QPalette::ToolTipBase}) {
+    p.setColor(role, black);
+  }
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                   QPalette::ToolTipText, QPalette::BrightText}) {
+    p.setColor(QPalette::Active, role, white);
+    p.setColor(QPalette::Inactive, role, white);
+    p.setColor(QPalette::Disabled, role, grey);
+  }
+  p.setColor(QPalette::Highlight, QColor(255, 255, 0));
+  p.setColor(QPalette::HighlightedText, black);
+  return p;
+}
 namespace {
 
 double Linear(double channel) {

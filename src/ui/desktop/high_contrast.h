@@ -22,6 +22,10 @@ class FocusRing;
 // define it, from 1 (equal) to 21 (black on white).
 double ContrastRatio(const QColor& a, const QColor& b);
 
+// A panel's palette in high contrast: white text on black, grey when
+// disabled, a yellow highlight.
+QPalette HighContrastPalette(const QPalette& designed);
+
 class HighContrastCaptions : public QObject {
   Q_OBJECT
 

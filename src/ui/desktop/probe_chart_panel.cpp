@@ -28,7 +28,9 @@
 #include "files/csv_writer.h"
 #include "model/string_modes.h"
 #include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/high_contrast.h"
 #include "ui/desktop/settings_values.h"
+#include "ui/desktop/zoom.h"
 #include "ui/lab/lab_exports.h"
 #include "ui/widgets/save_from_screen.h"
 
@@ -624,13 +626,7 @@ std::string ProbeChartPanel::ExportSvg() {
 }
 
 void ProbeChartPanel::SetZoomPercent(int percent) {
-  QFont f = designedFont_;
-  if (designedFont_.pointSizeF() > 0) {
-    f.setPointSizeF(designedFont_.pointSizeF() * percent / 100.0);
-  } else {
-    f.setPixelSize(std::max(1, designedFont_.pixelSize() * percent / 100));
-  }
-  setFont(f);
+  setFont(ZoomedFont(designedFont_, percent));
   ApplyChartFonts();
   adjustSize();
 }
@@ -672,21 +668,7 @@ void ProbeChartPanel::SetHighContrast(bool on) {
     setPalette(designedPalette_);
     return;
   }
-  QPalette p = designedPalette_;
-  const QColor black(Qt::black), white(Qt::white), grey(176, 176, 176);
-  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button,
-                                   QPalette::AlternateBase, QPalette::ToolTipBase}) {
-    p.setColor(role, black);
-  }
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                                   QPalette::ToolTipText, QPalette::BrightText}) {
-    p.setColor(QPalette::Active, role, white);
-    p.setColor(QPalette::Inactive, role, white);
-    p.setColor(QPalette::Disabled, role, grey);
-  }
-  p.setColor(QPalette::Highlight, QColor(255, 255, 0));
-  p.setColor(QPalette::HighlightedText, black);
-  setPalette(p);
+  setPalette(HighContrastPalette(designedPalette_));
 }
 
 }  // namespace tonvale

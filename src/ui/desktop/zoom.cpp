@@ -10,6 +10,16 @@
 #include "ui/widgets/picture_surface.h"
 
 namespace tonvale {
+
+QFont ZoomedFont(const QFont& designed, int percent) {
+  QFont f = designed;
+  if (designed.pointSizeF() > 0) {
+    f.setPointSizeF(designed.pointSizeF() * percent / 100.0);
+  } else {
+    f.setPixelSize(std::max(1, designed.pixelSize() * percent / 100));
+  }
+  return f;
+}
 namespace {
 
 int Scaled(int pixels, double zoom) { return int(std::lround(pixels * zoom)); }

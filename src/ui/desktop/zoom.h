@@ -31,6 +31,10 @@ int LargestZoomThatFits(QSize client, QSize around, QSize available);
 // when none does).
 int StartZoomPercent(QSize client, QSize around, QSize available);
 
+// A window's designed font at a zoom in percent (the panels beside the
+// window follow its zoom with it).
+QFont ZoomedFont(const QFont& designed, int percent);
+
 class Zoom : public QObject {
   Q_OBJECT
 
