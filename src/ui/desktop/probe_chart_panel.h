@@ -66,7 +66,7 @@ class ProbeChartPanel : public QWidget {
  public:
   // How often the panel looks at the probe's record while it is shown: four
   // times a second scrolls smoothly enough to read and, beside a run at 1 ms
-  // on 5001 cells, costs it about 3 % of its ticks (ten times cost 10 %).
+  // on 5001 cells, costs it 3 to 7 % of its ticks (ten times cost 10 %).
   static constexpr int kRefreshMilliseconds = 250;
   // The chart shows this many periods of the string's fundamental, or all
   // of the run while it is shorter, from time 0.
