@@ -221,13 +221,7 @@ class SamplingView : public StringView {
         held_.reset();
       } else if (run_.samples.size() == 1) {
         // Nothing sound since the start: the state that showed the fault.
-        const int32_t n = m_.NGridCells;
-        Sample s;
-        s.time = m_.Time;
-        s.snapshot = snapshot_;
-        s.y.assign(y, y + n + 2);
-        s.vy.assign(vy, vy + n + 2);
-        s.energy = sums_;
+        Sample s = SampleOf(y, vy);
         Measure(s);
         run_.atStop = std::move(s);
       }
@@ -244,6 +238,12 @@ class SamplingView : public StringView {
     const double* y = m_.Work.YWork.At(0);
     const double* vy = m_.Work.VYWork.At(0);
     if (!Check(y, vy)) return;
+    Sample s = SampleOf(y, vy);
+    Finish(s);
+  }
+
+  // The state of cells 0..N+1 now, with the energy sums so far.
+  Sample SampleOf(const double* y, const double* vy) const {
     const int32_t n = m_.NGridCells;
     Sample s;
     s.time = m_.Time;
@@ -251,7 +251,7 @@ class SamplingView : public StringView {
     s.y.assign(y, y + n + 2);
     s.vy.assign(vy, vy + n + 2);
     s.energy = sums_;
-    Finish(s);
+    return s;
   }
 
   // The snapshot just checked, held until the next one in case the run

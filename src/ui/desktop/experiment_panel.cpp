@@ -227,12 +227,7 @@ void ExperimentPanel::ShowBeside() {
     adjustSize();
     const QWidget* owner = parentWidget();
     QPoint place = owner->frameGeometry().topRight() + QPoint(8, 0);
-    if (const QScreen* screen = owner->screen()) {
-      const QRect area = screen->availableGeometry();
-      place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - width())));
-      place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - height())));
-    }
-    move(place);
+    MoveOnOwnersScreen(*this, place);
     placed_ = true;
   }
   show();

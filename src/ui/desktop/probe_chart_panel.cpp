@@ -385,12 +385,7 @@ void ProbeChartPanel::ShowBeside() {
     const QWidget* owner = parentWidget();
     const QRect frame = owner->frameGeometry();
     QPoint place(frame.right() + 8, frame.bottom() - height());
-    if (const QScreen* screen = owner->screen()) {
-      const QRect area = screen->availableGeometry();
-      place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - width())));
-      place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - height())));
-    }
-    move(place);
+    MoveOnOwnersScreen(*this, place);
     placed_ = true;
   }
   show();

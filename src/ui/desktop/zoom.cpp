@@ -1,6 +1,7 @@
 #include "ui/desktop/zoom.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,18 @@
 #include "ui/widgets/picture_surface.h"
 
 namespace tonvale {
+
+void MoveOnOwnersScreen(QWidget& panel, QPoint place) {
+  const QWidget* owner = panel.parentWidget();
+  if (const QScreen* screen = owner != nullptr ? owner->screen() : panel.screen()) {
+    const QRect area = screen->availableGeometry();
+    place.setX(
+        std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - panel.width())));
+    place.setY(
+        std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - panel.height())));
+  }
+  panel.move(place);
+}
 
 QFont ZoomedFont(const QFont& designed, int percent) {
   QFont f = designed;

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+class QWidget;
+
 namespace tonvale {
 
 class frmTonvale;
@@ -34,6 +36,10 @@ int StartZoomPercent(QSize client, QSize around, QSize available);
 // A window's designed font at a zoom in percent (the panels beside the
 // window follow its zoom with it).
 QFont ZoomedFont(const QFont& designed, int percent);
+
+// Moves a panel to `place`, kept within the available area of its owner's
+// screen.
+void MoveOnOwnersScreen(QWidget& panel, QPoint place);
 
 class Zoom : public QObject {
   Q_OBJECT
