@@ -15,7 +15,7 @@ CMAKE_ARGS  ?=
 # The sources the formatting check and clang-tidy look at.
 SOURCES      = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: examples screenshots run package test test-quick test-sanitize bench bench-native deps build fuzz format check-format tidy clean
+.PHONY: translations examples screenshots run package test test-quick test-sanitize bench bench-native deps build fuzz format check-format tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -23,6 +23,11 @@ deps:
 build: deps
 	cmake --preset dev -B $(BUILD) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Brings the texts of the sources into translations/*.ts (new texts come in
+# unfinished, texts no longer used leave); the build never does this itself.
+translations: build
+	cmake --build $(BUILD) --target tonvale_lupdate
 
 # Writes the example set-ups of examples/ anew with the program's own editor
 # and setup writer (the examples test fails when they are stale).

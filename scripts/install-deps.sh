@@ -6,8 +6,9 @@ set -euo pipefail
 
 # What building and running the program needs: `make run` installs only these.
 # Qt Charts' CMake package needs Qt OpenGL's; FFTW (found with pkg-config) gives the probe's spectra.
+# Qt's Linguist tools compile the translations; Qt's own translations let its dialogs speak them.
 run_packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
-              libfftw3-dev pkgconf)
+              libfftw3-dev pkgconf qt6-l10n-tools qt6-translations-l10n)
 # What the tests, benchmarks, fuzzer, formatting check and package checks add.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb fonts-dejavu-core python3 sox
                clang libclang-rt-14-dev clang-format clang-tidy

@@ -25,6 +25,14 @@
 #include "ui/widgets/twips.h"
 
 namespace tonvale {
+
+QString ControlText(const char* text) { return QCoreApplication::translate("Controls", text); }
+
+QString ShownCaption(const ControlRow& row, const std::string& text) {
+  if (row.text != nullptr && *row.text != '\0' && text == row.text) return ControlText(row.text);
+  return QString::fromStdString(text);
+}
+
 namespace {
 
 // Where a control stands, in twips from the top-left of the client area.
@@ -51,7 +59,7 @@ Control* Placed(Control* control, const char* name, Place place, const char* too
   control->setObjectName(QString::fromUtf8(name));
   control->setGeometry(
       TwipsToPixels(place.left, place.top, place.width, place.height, TwipScaleOf(*control)));
-  if (toolTip != nullptr) control->setToolTip(QString::fromUtf8(toolTip));
+  if (toolTip != nullptr) control->setToolTip(ControlText(toolTip));
   return control;
 }
 
@@ -78,14 +86,14 @@ PictureSurface* PlotSurface(QWidget* form, const char* name, Place place, const 
   auto* surface = new PictureSurface(form);
   surface->setObjectName(QString::fromUtf8(name));
   surface->SetTwipsGeometry(place.left, place.top, place.width, place.height);
-  surface->setToolTip(QString::fromUtf8(toolTip));
+  surface->setToolTip(ControlText(toolTip));
   return surface;
 }
 
 // A graphical button shows its back colour.
 CaptionButton* GraphicalButton(QWidget* form, const char* name, Place place, const char* caption,
                                Rgb back, const QFont& font, const char* toolTip) {
-  auto* button = Placed(new CaptionButton(QString::fromUtf8(caption), form), name, place, toolTip);
+  auto* button = Placed(new CaptionButton(ControlText(caption), form), name, place, toolTip);
   button->setFont(font);
   button->SetBackColour(ToQColor(back));
   return button;
@@ -95,7 +103,7 @@ CaptionButton* GraphicalButton(QWidget* form, const char* name, Place place, con
 // design stored for it.
 CaptionButton* StandardButton(QWidget* form, const char* name, Place place, const char* caption,
                               std::optional<QFont> font, const char* toolTip) {
-  auto* button = Placed(new CaptionButton(QString::fromUtf8(caption), form), name, place, toolTip);
+  auto* button = Placed(new CaptionButton(ControlText(caption), form), name, place, toolTip);
   if (font) button->setFont(*font);
   return button;
 }
@@ -111,7 +119,7 @@ QLabel* Label(QWidget* form, const char* name, Place place, const char* caption,
               const QFont& font, const char* toolTip) {
   auto* label = Placed(new QLabel(form), name, place, toolTip);
   label->setTextFormat(Qt::PlainText);
-  label->setText(QString::fromUtf8(caption));
+  label->setText(ControlText(caption));
   label->setFont(font);
   label->setWordWrap(true);
   // Text starts at the frame, as designed; Qt would indent a framed label.
@@ -179,7 +187,7 @@ frmTonvale::frmTonvale(Platform& platformServices, QWidget* parent)
       backgroundPixmap_(QPixmap::fromImage(background_)) {
   setObjectName(QStringLiteral("frmTonvale"));
 
-  setWindowTitle(QString::fromUtf8(kWindowCaption));
+  setWindowTitle(ControlText(kWindowCaption));
   const TwipScale scale = TwipScaleOf(*this);
   setFixedSize(TwipsToPixels(kClientWidthTwips, scale.x),
                TwipsToPixels(kClientHeightTwips, scale.y));

@@ -33,6 +33,16 @@ class ExactSolution;
 class CaptionButton;
 class CommonDialog;
 class PictureSurface;
+struct ControlRow;
+
+// A text of the control table (a caption, a tool tip, the window's title) in
+// the user's language.
+QString ControlText(const char* text);
+
+// What a label or button of the table shows: its caption from the table in
+// the user's language, or a text the form gave it since (the student's
+// title, say) as it is.
+QString ShownCaption(const ControlRow& row, const std::string& text);
 
 class frmTonvale : public QWidget, private FormPort {
   Q_OBJECT

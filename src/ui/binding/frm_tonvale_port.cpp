@@ -81,12 +81,13 @@ void frmTonvale::ControlChanged(const Control& control) {
       break;
     case ControlKind::Label:
       static_cast<QLabel*>(widget)->setText(
-          QString::fromStdString(static_cast<const TextField&>(control).Text()));
+          ShownCaption(control.Row(), static_cast<const TextField&>(control).Text()));
       break;
     case ControlKind::Graphical:
     case ControlKind::Standard: {
       auto* button = static_cast<CaptionButton*>(widget);
-      const QString caption = QString::fromStdString(static_cast<const TextField&>(control).Text());
+      const QString caption =
+          ShownCaption(control.Row(), static_cast<const TextField&>(control).Text());
       if (button->text() != caption) button->setText(caption);
       break;
     }

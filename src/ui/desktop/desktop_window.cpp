@@ -20,6 +20,7 @@
 #include "ui/desktop/exports.h"
 #include "ui/desktop/high_contrast.h"
 #include "ui/desktop/keyboard.h"
+#include "ui/desktop/language.h"
 #include "ui/desktop/probe_chart_panel.h"
 #include "ui/desktop/quit_question.h"
 #include "ui/desktop/set_up_menu.h"
@@ -275,6 +276,8 @@ void DesktopWindow::CreateMenus() {
   connect(guide, &QAction::triggered, this, [this] { ShowUserGuide(this); });
   AddAction(help, "actShortcuts", tr("&Keyboard Shortcuts"), QKeySequence(),
             &DesktopWindow::ShowShortcuts);
+  help->addMenu(NewLanguageMenu(
+      this, [this](const QString& note) { platform_.ShowMessage(note.toStdString()); }));
   QAction* about =
       AddAction(help, "actAbout", tr("&About Tonvale"), QKeySequence(), &DesktopWindow::ShowAbout);
   about->setMenuRole(QAction::AboutRole);

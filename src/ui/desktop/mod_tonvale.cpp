@@ -7,6 +7,7 @@
 
 #include "ui/binding/frm_tonvale.h"
 #include "ui/desktop/desktop_window.h"
+#include "ui/desktop/language.h"
 #include "ui/desktop/settings_values.h"
 #include "ui/widgets/qt_platform.h"
 
@@ -26,6 +27,7 @@ int Main(int argc, char** argv, const std::optional<std::string>& setupFile) {
   // Before anything reads the settings.
   QTemporaryDir spareSettings;
   const QString settingsNote = GuardSettingsFiles(SettingsFiles(), spareSettings.path());
+  InstallLanguage(StartLanguage());
   QtPlatform platform;
   DesktopWindow window(platform);
   platform.SetDialogParent(&window);

@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/language.h"
 
 // The bundled files live in the static ui library: Q_INIT_RESOURCE makes
 // the linker keep them. It must stand outside any namespace.
@@ -37,7 +38,6 @@ static void InitGuideResources() {
 namespace tonvale {
 namespace {
 
-const QString kGuideUrl = QStringLiteral("qrc:/guide/user-guide.md");
 const QString kGuideWindowName = QStringLiteral("wndUserGuide");
 
 QString Translated(const char* text) { return QCoreApplication::translate("UserGuide", text); }
@@ -225,7 +225,7 @@ class GuideBrowser : public QTextBrowser {
 
 QString UserGuideMarkdown() {
   InitGuideResources();
-  QFile file(QStringLiteral(":/guide/user-guide.md"));
+  QFile file(GuideFile(QStringLiteral("user-guide.md")));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll());
 }
@@ -243,7 +243,8 @@ QTextBrowser* ShowUserGuide(QWidget* parent) {
     browser->setOpenExternalLinks(true);
     // The guide and its pictures come from the resource; a relative link
     // such as images/window.png is found beside the guide.
-    browser->setSource(QUrl(kGuideUrl), QTextDocument::MarkdownResource);
+    browser->setSource(QUrl(QStringLiteral("qrc") + GuideFile(QStringLiteral("user-guide.md"))),
+                       QTextDocument::MarkdownResource);
     browser->resize(1040, 900);
   }
   browser->show();
