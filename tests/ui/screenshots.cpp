@@ -14,6 +14,7 @@
 #include "ui/binding/frm_tonvale.h"
 #include "ui/desktop/desktop_window.h"
 #include "ui/desktop/experiment_panel.h"
+#include "ui/desktop/language.h"
 #include "ui/desktop/probe_chart_panel.h"
 #include "ui/desktop/status_line.h"
 #include "ui/lab/form_setup_source.h"
@@ -41,7 +42,9 @@ bool Save(QWidget& window, const QString& folder, const QString& name) {
 QStringList ScreenshotNames() {
   return {QStringLiteral("window.png"),           QStringLiteral("after-run.png"),
           QStringLiteral("density-step.png"),     QStringLiteral("scheme-lab.png"),
-          QStringLiteral("experiment-panel.png"), QStringLiteral("probe-chart.png")};
+          QStringLiteral("experiment-panel.png"), QStringLiteral("probe-chart.png"),
+          QStringLiteral("window-de.png"),        QStringLiteral("window-fr.png"),
+          QStringLiteral("window-es.png")};
 }
 
 QStringList MakeScreenshots(const QString& folder, const QString& examples) {
@@ -170,6 +173,17 @@ QStringList MakeScreenshots(const QString& folder, const QString& examples) {
       failed << names[5];
     }
   }
+  // The window at start-up in each language it speaks besides English.
+  for (const char* language : {"de", "fr", "es"}) {
+    const QString name =
+        QStringLiteral("window-") + QLatin1String(language) + QStringLiteral(".png");
+    InstallLanguage(QString::fromLatin1(language));
+    ScriptedPlatform platform;
+    frmTonvale window{platform};
+    if (InstalledLanguage() != QLatin1String(language) || !Save(window, folder, name))
+      failed << name;
+  }
+  InstallLanguage(QStringLiteral("en"));
   return failed;
 }
 
