@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
@@ -32,6 +31,7 @@
 #include "ui/binding/frm_tonvale.h"
 #include "ui/desktop/language.h"
 #include "ui/lab/form_setup_source.h"
+#include "ui/lab/lab_charts.h"
 #include "ui/lab/lab_window.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
@@ -220,19 +220,15 @@ TEST_F(LabLanguageTest, TheLabIsTranslatedAndItsExportsStayEnglish) {
     QString translated;
     const char* english;
   };
-  const auto inLab = [](const char* text) {
-    return QCoreApplication::translate("LabWindow", text);
-  };
   const auto lower = [](const char* text) {
     return QString::fromStdString(Translation("Comparison", text));
   };
   lab.table->sortByColumn(0, Qt::AscendingOrder);
   const Place places[] = {
-      {lab.windowTitle(), inLab("Scheme lab"), "Scheme lab"},
-      {lab.runButton->text(), inLab("Run"), "Run"},
-      {lab.table->horizontalHeaderItem(3)->text(), inLab("verdict"), "verdict"},
-      {lab.tabs->tabText(LabWindow::kError), QCoreApplication::translate("LabCharts", "Error"),
-       "Error"},
+      {lab.windowTitle(), LabWindow::tr("Scheme lab"), "Scheme lab"},
+      {lab.runButton->text(), LabWindow::tr("Run"), "Run"},
+      {lab.table->horizontalHeaderItem(3)->text(), LabWindow::tr("verdict"), "verdict"},
+      {lab.tabs->tabText(LabWindow::kError), LabCharts::tr("Error"), "Error"},
       {lab.table->item(1, 3)->text(), lower("stable"), "stable"},
   };
   for (const Place& p : places) {

@@ -53,9 +53,7 @@ using analysis::SchemeRun;
 namespace {
 
 // What an export of the table or the series says before the first result.
-std::string NoResultToExport() {
-  return LabWindow::tr("The lab has no results yet: press Run first.").toStdString();
-}
+QString NoResultToExport() { return LabWindow::tr("The lab has no results yet: press Run first."); }
 // Follow runs the lab at most this often.
 constexpr int kFollowMilliseconds = 300;
 
@@ -650,7 +648,7 @@ std::string LabWindow::ExportChart(bool svg) {
 std::string LabWindow::ExportTableCsv() {
   Platform& platform = platform_;
   if (!result_) {
-    platform.ShowMessage(NoResultToExport());
+    platform.ShowMessage(NoResultToExport().toStdString());
     return {};
   }
   const std::optional<std::filesystem::path> path =
@@ -667,7 +665,7 @@ std::string LabWindow::ExportTableCsv() {
 std::string LabWindow::ExportSeriesCsv() {
   Platform& platform = platform_;
   if (!result_) {
-    platform.ShowMessage(NoResultToExport());
+    platform.ShowMessage(NoResultToExport().toStdString());
     return {};
   }
   const std::optional<std::filesystem::path> path =
