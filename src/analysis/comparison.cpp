@@ -14,6 +14,7 @@
 #include "analysis/string_setup.h"
 #include "model/run_control.h"
 #include "model/string_view.h"
+#include "texts/translation.h"
 
 namespace tonvale::analysis {
 
@@ -37,14 +38,17 @@ const char* TruthLabel(TruthKind kind) { return kind == TruthKind::Exact ? "exac
 
 const char* TruthNote(TruthKind kind) {
   if (kind == TruthKind::Exact) {
-    return "Exact solution of the wave equation for this uniform string, from its initial "
-           "profiles joined by straight lines between the cells.";
+    return TONVALE_TEXT("Comparison",
+                        "Exact solution of the wave equation for this uniform string, from its "
+                        "initial profiles joined by straight lines between the cells.");
   }
-  return "Reference: no exact solution exists for a string whose density varies. This one "
-         "solves the same set-up on a much finer grid by a fourth-order method. Like the five "
-         "schemes it solves velocity change = d/dx (c^2 dY/dx); the physical string obeys "
-         "Rho Y_tt = d/dx (T dY/dx), which differs where the density varies. The energy shown "
-         "is the physical one, so its drift shows that difference too.";
+  return TONVALE_TEXT(
+      "Comparison",
+      "Reference: no exact solution exists for a string whose density varies. This one "
+      "solves the same set-up on a much finer grid by a fourth-order method. Like the five "
+      "schemes it solves velocity change = d/dx (c^2 dY/dx); the physical string obeys "
+      "Rho Y_tt = d/dx (T dY/dx), which differs where the density varies. The energy shown "
+      "is the physical one, so its drift shows that difference too.");
 }
 
 TruthChoice ChooseTruth(const StringSetup& s) {
@@ -318,16 +322,17 @@ int32_t ProbeCellFor(const StringModel& m, int32_t asked) {
 
 std::string Refusal(const StringModel& m, const ComparisonOptions& o, double end) {
   if (m.NGridCells < 1 || m.NGridCells > m.NGridCellsLimit) {
-    return "the grid size is outside 1..5001";
+    return TONVALE_TEXT("Comparison", "the grid size is outside 1..5001");
   }
   if (!(o.courantFactor >= kSmallestCourantFactor && o.courantFactor <= kLargestCourantFactor)) {
-    return "the Courant factor is outside 0.05..1.5";
+    return TONVALE_TEXT("Comparison", "the Courant factor is outside 0.05..1.5");
   }
-  if (!(end > 0.0) || !std::isfinite(end)) return "the end time is not a positive number";
-  if (!(m.DtPlot > 0.0)) return "the snapshot interval is not positive";
+  if (!(end > 0.0) || !std::isfinite(end))
+    return TONVALE_TEXT("Comparison", "the end time is not a positive number");
+  if (!(m.DtPlot > 0.0)) return TONVALE_TEXT("Comparison", "the snapshot interval is not positive");
   for (int32_t i = 1; i <= m.NGridCells; ++i) {
     if (!(m.Rho[i] > 0.0) || !std::isfinite(m.WaveSpeedSq[i]) || !(m.WaveSpeedSq[i] > 0.0)) {
-      return "a cell has no positive density or wave speed";
+      return TONVALE_TEXT("Comparison", "a cell has no positive density or wave speed");
     }
   }
   return {};

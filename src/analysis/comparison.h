@@ -146,7 +146,9 @@ TruthChoice ChooseTruth(const StringSetup& s);
 std::string TruthName(const StringSetup& s, const TruthChoice& choice, int32_t refinement);
 
 struct ComparisonResult {
-  std::string refused;  // why nothing ran; empty when it ran
+  // Why nothing ran, in English (the command line prints it; the lab looks
+  // it up in context "Comparison"); empty when it ran.
+  std::string refused;
   bool cancelled = false;
   int32_t nGridCells = 0;
   double courantFactor = 0.0;
@@ -171,10 +173,12 @@ struct ComparisonResult {
   std::array<SchemeRun, 5> runs;  // runs[s - 1] is scheme s
 };
 
-// "exact" or "reference": the label the lab shows for the truth.
+// "exact" or "reference": the truth's name in the command line's table and
+// in the CSV and JSON files.
 const char* TruthLabel(TruthKind kind);
 
-// What the truth is, in a sentence or two the lab can show beside it.
+// What the truth is, in a sentence or two the lab can show beside it; in
+// English, for the lab to look up in context "Comparison".
 const char* TruthNote(TruthKind kind);
 
 // Blocks until every run has ended; the runs read `model` from worker

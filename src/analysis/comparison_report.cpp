@@ -8,6 +8,7 @@
 #include "analysis/amplification.h"
 #include "files/csv_writer.h"
 #include "model/numbers.h"
+#include "texts/translation.h"
 
 namespace tonvale::analysis {
 
@@ -49,6 +50,14 @@ std::string StopErrorText(double e) {
   return std::isinf(e) ? "infinite" : ShortNumber(e);
 }
 
+// The same in the lab's sentences.
+std::string ShownStopErrorText(double e) {
+  //: The error of a run where it stopped, when it could not be measured.
+  if (std::isnan(e)) return Translation("Comparison", "not known");
+  //: The error of a run whose values became infinite.
+  return std::isinf(e) ? Translation("Comparison", "infinite") : ShortNumber(e);
+}
+
 // How a run ended, for the table's last column.
 std::string RunText(const SchemeRun& run) {
   if (run.end == RunEnd::ReachedEnd) return "reached the end";
@@ -80,7 +89,8 @@ void ForEachGrid(const ComparisonResult& r, const ConvergenceResult& c, Row row)
 std::string SchemeList(const std::vector<int32_t>& schemes) {
   std::string text;
   for (std::size_t i = 0; i < schemes.size(); ++i) {
-    if (i > 0) text += i + 1 == schemes.size() ? " and " : ", ";
+    //: Between the last two numbers of a list of schemes: "1, 3 and 5".
+    if (i > 0) text += i + 1 == schemes.size() ? Translation("Comparison", " and ") : ", ";
     text += IntText(schemes[i]);
   }
   return text;
@@ -136,11 +146,16 @@ SchemeVerdict VerdictOf(const SchemeRun& run, const ConvergenceResult* convergen
 }
 
 std::string VerdictText(const SchemeVerdict& v) {
-  std::string text =
-      v.stable ? "stable" : "unstable, x" + FormatNumber(v.growthPerStep, "0.0000") + " per step";
-  if (v.blewUp) text += ", blew up at t = " + FormatNumber(v.blewUpAt, "0.0###");
+  //: A scheme's verdict in the lab's table.
+  std::string text = v.stable ? Translation("Comparison", "stable")
+                              : FillIn(Translation("Comparison", "unstable, x%1 per step"),
+                                       {FormatNumber(v.growthPerStep, "0.0000")});
+  if (v.blewUp)
+    text += FillIn(Translation("Comparison", ", blew up at t = %1"),
+                   {FormatNumber(v.blewUpAt, "0.0###")});
   if (v.blewUp && v.stoppedBeforeFirstSample) {
-    text += " (error then " + StopErrorText(v.errorAtStop) + ")";
+    text +=
+        FillIn(Translation("Comparison", " (error then %1)"), {ShownStopErrorText(v.errorAtStop)});
   }
   return text;
 }
@@ -166,14 +181,18 @@ std::vector<int32_t> CancelledSchemes(const ComparisonResult& r) {
 std::string CancelledNote(const ComparisonResult& r) {
   if (!r.cancelled) return {};
   const std::vector<int32_t> cancelled = CancelledSchemes(r);
-  std::string text = "Cancelled: ";
-  if (cancelled.size() == r.runs.size()) return text + "no scheme finished, so none is shown.";
-  if (!cancelled.empty()) {
-    text += cancelled.size() == 1 ? "scheme " : "schemes ";
-    text += SchemeList(cancelled) + " did not finish and " +
-            (cancelled.size() == 1 ? "is" : "are") + " not shown";
+  if (cancelled.size() == r.runs.size())
+    return Translation("Comparison", "Cancelled: no scheme finished, so none is shown.");
+  std::string text;
+  if (cancelled.size() == 1) {
+    text = FillIn(Translation("Comparison", "Cancelled: scheme %1 did not finish and is not shown"),
+                  {SchemeList(cancelled)});
+  } else if (!cancelled.empty()) {
+    text =
+        FillIn(Translation("Comparison", "Cancelled: schemes %1 did not finish and are not shown"),
+               {SchemeList(cancelled)});
   } else {
-    text += "every scheme finished";
+    text = Translation("Comparison", "Cancelled: every scheme finished");
   }
   const bool errorsMissing = r.truth.empty() || [&] {
     for (const SchemeRun& run : r.runs) {
@@ -182,30 +201,44 @@ std::string CancelledNote(const ComparisonResult& r) {
     return false;
   }();
   if (errorsMissing) {
-    text += std::string("; the ") + TruthLabel(r.truthKind) +
-            " solution was not worked out, so the errors are not known";
+    text +=
+        r.truthKind == TruthKind::Exact
+            ? Translation("Comparison",
+                          "; the exact solution was not worked out, so the errors are not known")
+            : Translation(
+                  "Comparison",
+                  "; the reference solution was not worked out, so the errors are not known");
   }
   return text + ".";
 }
 
 std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
   const SchemeRun& run = r.runs[static_cast<std::size_t>(scheme - 1)];
-  const std::string name = "Scheme " + IntText(scheme);
+  const std::string number = IntText(scheme);
   if (!RunShown(run)) {
-    return name + (r.cancelled ? " was cancelled before it finished." : " was not run.");
+    return FillIn(r.cancelled
+                      ? Translation("Comparison", "Scheme %1 was cancelled before it finished.")
+                      : Translation("Comparison", "Scheme %1 was not run."),
+                  {number});
   }
   const AmplificationTable table = Amplification(run.scheme, run.courantNumber, 64);
   const std::string nu = FormatNumber(run.courantNumber, "0.00");
   if (!table.stable || RunBlewUp(run)) {
-    std::string s = name + " is unstable at Courant number " + nu;
+    std::string s = FillIn(Translation("Comparison", "Scheme %1 is unstable at Courant number %2"),
+                           {number, nu});
     if (!table.stable) {
-      s += ": waves " + FormatNumber(table.fastestWavelengthCells, "0.0") + " cells long grow x" +
-           FormatNumber(table.growthPerStep, "0.0000") + " per step";
+      s += FillIn(Translation("Comparison", ": waves %1 cells long grow x%2 per step"),
+                  {FormatNumber(table.fastestWavelengthCells, "0.0"),
+                   FormatNumber(table.growthPerStep, "0.0000")});
     }
-    if (RunBlewUp(run)) s += "; the run blew up at t = " + FormatNumber(run.stopTime, "0.0###");
+    if (RunBlewUp(run)) {
+      s += FillIn(Translation("Comparison", "; the run blew up at t = %1"),
+                  {FormatNumber(run.stopTime, "0.0###")});
+    }
     if (run.atStop) {
-      s += ", before its first recorded time, with an error of " +
-           StopErrorText(run.atStop->error.max) + " then";
+      s += FillIn(
+          Translation("Comparison", ", before its first recorded time, with an error of %1 then"),
+          {ShownStopErrorText(run.atStop->error.max)});
     }
     return s + ".";
   }
@@ -222,49 +255,66 @@ std::string SchemeSentence(const ComparisonResult& r, int32_t scheme) {
       r.truthKind == TruthKind::Reference && !r.energyBalance && last < r.truth.size();
   const double truthDrift = againstReference ? r.truth[last].energy.drift : 0.0;
   const double loss = drift - truthDrift;
-  auto change = [](double d) {
-    return std::string(d < 0.0 ? "fell " : "rose ") + FormatNumber(std::fabs(d) * 100.0, "0.0##") +
-           " %";
+  const auto percent = [](double d) { return FormatNumber(std::fabs(d) * 100.0, "0.0##"); };
+  auto change = [&](double d) {
+    //: How an energy changed, in percent: "fell 1.2 %".
+    return FillIn(
+        d < 0.0 ? Translation("Comparison", "fell %1 %") : Translation("Comparison", "rose %1 %"),
+        {percent(d)});
   };
-  // With the experiment options the drift told is the energy's balance.
-  const std::string energy = r.energyBalance ? "the energy balance " : "the energy ";
   const std::string at = FormatNumber(run.samples[last].time, "0.0###");
   const std::string speed = FormatNumber(quarter.phaseSpeed, "0.00");
   const std::string reference =
-      againstReference ? ", where the reference's " + change(truthDrift) : "";
+      againstReference
+          ? FillIn(Translation("Comparison", ", where the reference's %1"), {change(truthDrift)})
+          : "";
   if (quarter.spectralRadius < 1.0 - 1e-9 || loss < -1e-3) {
-    return name + " is dissipative: a wave four cells long keeps " +
-           FormatNumber(quarter.spectralRadius, "0.000") +
-           " of its amplitude per step and travels at " + speed + " of the true speed; " + energy +
-           change(drift) + " by t = " + at + reference + ".";
+    // With the experiment options the drift told is the energy's balance.
+    return FillIn(
+        r.energyBalance
+            ? Translation("Comparison",
+                          "Scheme %1 is dissipative: a wave four cells long keeps %2 of its "
+                          "amplitude per step and travels at %3 of the true speed; the energy "
+                          "balance %4 by t = %5%6.")
+            : Translation("Comparison",
+                          "Scheme %1 is dissipative: a wave four cells long keeps %2 of its "
+                          "amplitude per step and travels at %3 of the true speed; the energy "
+                          "%4 by t = %5%6."),
+        {number, FormatNumber(quarter.spectralRadius, "0.000"), speed, change(drift), at,
+         reference});
   }
   // Against the exact solution the energy is kept to within the drift
   // given; against the reference it changes as the reference's does.
-  const std::string kept = againstReference
-                               ? " as the reference does (the energy " + change(drift) +
-                                     " by t = " + at + reference + ")"
-                               : std::string(r.energyBalance ? " (its balance " : " (") +
-                                     FormatNumber(std::fabs(drift) * 100.0, "0.0##") +
-                                     " % by t = " + at + ")";
-  return name + " is dispersive: it keeps the energy" + kept +
-         " but a wave four cells long travels at " + speed +
-         " of the true speed, so a sharp pluck trails ripples.";
+  const std::string kept =
+      againstReference
+          ? FillIn(Translation("Comparison", " as the reference does (the energy %1 by t = %2%3)"),
+                   {change(drift), at, reference})
+          : FillIn(r.energyBalance ? Translation("Comparison", " (its balance %1 % by t = %2)")
+                                   : Translation("Comparison", " (%1 % by t = %2)"),
+                   {percent(drift), at});
+  return FillIn(
+      Translation("Comparison",
+                  "Scheme %1 is dispersive: it keeps the energy%2 but a wave four cells long "
+                  "travels at %3 of the true speed, so a sharp pluck trails ripples."),
+      {number, kept, speed});
 }
 
 std::string TheorySentence(const ComparisonResult& r, int32_t scheme) {
   const SchemeRun& run = r.runs[static_cast<std::size_t>(scheme - 1)];
   if (!RunShown(run)) return {};
-  const std::string name = "Scheme " + IntText(scheme);
+  const std::string number = IntText(scheme);
   const std::string nu = FormatNumber(run.courantNumber, "0.00");
   const std::optional<double> limit = TheoreticalCourantLimit(scheme);
   if (!limit) {
-    return name +
-           " has no Courant limit in theory: some wave grows at every Courant number, "
-           "however small (it ran at " +
-           nu + ").";
+    return FillIn(Translation("Comparison",
+                              "Scheme %1 has no Courant limit in theory: some wave grows at every "
+                              "Courant number, however small (it ran at %2)."),
+                  {number, nu});
   }
-  std::string s = name + " is stable in theory up to Courant number " + CourantLimitText(scheme) +
-                  " (it ran at " + nu + ").";
+  std::string s =
+      FillIn(Translation("Comparison",
+                         "Scheme %1 is stable in theory up to Courant number %2 (it ran at %3)."),
+             {number, CourantLimitText(scheme), nu});
   // A run that blew up kept nothing worth telling.
   if (run.samples.empty() || !std::isfinite(run.Last().conservedDrift) || RunBlewUp(run)) return s;
   double low = 0.0;
@@ -276,12 +326,14 @@ std::string TheorySentence(const ComparisonResult& r, int32_t scheme) {
   auto percent = [](double d) {
     return std::string(d < 0.0 ? "-" : "+") + FormatNumber(std::fabs(d) * 100.0, "0.0##") + " %";
   };
-  return s + " The staggered energy it keeps, 1/2 sum Rho h ((Y' - Y) / Dt)^2 + 1/2 sum T h " +
-         "(dY'/h) (dY/h) over a step from Y to Y', drifts by " +
-         ShortNumber(run.Last().conservedDrift) +
-         " by t = " + FormatNumber(run.Last().time, "0.0###") +
-         "; its physical energy swings between " + percent(low) + " and " + percent(high) +
-         " with the waves: a fluctuation of the measure, not a gain.";
+  return s + FillIn(Translation(
+                        "Comparison",
+                        " The staggered energy it keeps, 1/2 sum Rho h ((Y' - Y) / Dt)^2 + 1/2 sum "
+                        "T h (dY'/h) (dY/h) over a step from Y to Y', drifts by %1 by t = %2; its "
+                        "physical energy swings between %3 and %4 with the waves: a fluctuation "
+                        "of the measure, not a gain."),
+                    {ShortNumber(run.Last().conservedDrift),
+                     FormatNumber(run.Last().time, "0.0###"), percent(low), percent(high)});
 }
 
 std::string ShortNumber(double v) {

@@ -55,6 +55,9 @@ struct SchemeVerdict {
 
 SchemeVerdict VerdictOf(const SchemeRun& run, const ConvergenceResult* convergence);
 
+// The verdict and the sentences below are the lab's, in the user's language;
+// the table as text and the files stay English.
+//
 // "stable", or "unstable, x1.0123 per step", with ", blew up at t = 0.123"
 // after it when the run blew up (and its error then, when that was before
 // its first recorded time).

@@ -13,6 +13,7 @@
 #include "model/numbers.h"
 #include "model/run_parameters.h"
 #include "setups.h"
+#include "texts/translation.h"
 
 namespace tonvale::analysis {
 namespace {
@@ -275,6 +276,62 @@ TEST(ComparisonReport, TheTheoryStandsBesideTheVerdicts) {
   ASSERT_TRUE(RunBlewUp(fast.runs[1]));
   EXPECT_EQ(TheorySentence(fast, 2).find("not a gain"), std::string::npos);
   EXPECT_EQ(ComparisonTableText(fast, nullptr).find("keeps its staggered"), std::string::npos);
+}
+
+// A lookup that marks every text it is asked for with guillemets.
+std::string Marked(const char* context, const char* text) {
+  return std::string(context) == "Comparison" ? "\u00ab" + std::string(text) + "\u00bb" : text;
+}
+
+std::string WithoutMarks(std::string text) {
+  for (const std::string mark : {"\u00ab", "\u00bb"}) {
+    for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.erase(at, mark.size());
+  }
+  return text;
+}
+
+// The lab's verdicts and sentences go through the lookup the window
+// installs, patterns and the pieces filled into them, and read the English
+// sentence once the marks are gone; the command line's table and every file
+// stay English whatever lookup is installed.
+TEST(ComparisonReport, TheLabsSentencesAreLookedUpAndTheFilesStayEnglish) {
+  ComparisonOptions o;
+  o.endTime = 4.0;
+  const ComparisonResult r = RunComparison(Loaded(51), o);
+  ASSERT_TRUE(r.refused.empty());
+  ASSERT_TRUE(RunBlewUp(r.runs[0]));
+  const auto files = [&r] {
+    StringSink csv, json, table, series;
+    EXPECT_TRUE(WriteComparisonCsv(r, nullptr, csv));
+    EXPECT_TRUE(WriteComparisonJson(r, nullptr, json));
+    EXPECT_TRUE(WriteLabTableCsv(r, nullptr, table));
+    EXPECT_TRUE(WriteLabSeriesCsv(r, series));
+    return ComparisonTableText(r, nullptr) + csv.text() + json.text() + table.text() +
+           series.text();
+  };
+  const auto sentences = [&r] {
+    return std::vector<std::string>{VerdictText(VerdictOf(r.runs[0], nullptr)),
+                                    VerdictText(VerdictOf(r.runs[1], nullptr)),
+                                    SchemeSentence(r, 1),
+                                    SchemeSentence(r, 2),
+                                    SchemeSentence(r, 3),
+                                    TheorySentence(r, 1),
+                                    TheorySentence(r, 2)};
+  };
+  const std::string englishFiles = files();
+  const std::vector<std::string> english = sentences();
+
+  SetTextLookup(&Marked);
+  const std::string markedFiles = files();
+  const std::vector<std::string> marked = sentences();
+  SetTextLookup(nullptr);
+
+  EXPECT_EQ(markedFiles, englishFiles);
+  ASSERT_EQ(marked.size(), english.size());
+  for (std::size_t i = 0; i < marked.size(); ++i) {
+    EXPECT_EQ(marked[i].rfind("\u00ab", 0), 0u) << marked[i];
+    EXPECT_EQ(WithoutMarks(marked[i]), english[i]);
+  }
 }
 
 }  // namespace

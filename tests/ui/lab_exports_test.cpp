@@ -12,9 +12,11 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QXmlStreamReader>
 #include <QtCharts/QChart>
 #include <charconv>
@@ -25,8 +27,11 @@
 #include "analysis/comparison_report.h"
 #include "support/file_contents.h"
 #include "support/temp_folder.h"
+#include "texts/translation.h"
 #include "ui/binding/frm_tonvale.h"
+#include "ui/desktop/language.h"
 #include "ui/lab/form_setup_source.h"
+#include "ui/lab/lab_charts.h"
 #include "ui/lab/lab_window.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
@@ -189,6 +194,64 @@ TEST_F(LabExportTest, CancelWritesNothingAndAFailedWriteIsReported) {
     EXPECT_EQ(platform.BusyCalls(), busyCalls + 2);
     EXPECT_EQ(platform.BusyDepth(), 0);
     EXPECT_TRUE(fs::is_empty(folder.path()));
+  }
+}
+
+// The lab in another language: the pseudo-language, installed before the
+// lab is built and English again after it is gone.
+class PseudoLanguage {
+ protected:
+  PseudoLanguage() {
+    test::TestApplication();
+    InstallLanguage(kPseudoLanguage);
+  }
+  ~PseudoLanguage() { InstallLanguage(QStringLiteral("en")); }
+};
+
+class LabLanguageTest : public PseudoLanguage, public LabExportTest {};
+
+// The lab speaks the language down to the verdicts and sentences of the
+// analysis layer, while the tables it exports stay the English files byte
+// for byte.
+TEST_F(LabLanguageTest, TheLabIsTranslatedAndItsExportsStayEnglish) {
+  const analysis::ComparisonResult& r = *lab.Result();
+  struct Place {
+    QString shown;
+    QString translated;
+    const char* english;
+  };
+  const auto lower = [](const char* text) {
+    return QString::fromStdString(Translation("Comparison", text));
+  };
+  lab.table->sortByColumn(0, Qt::AscendingOrder);
+  const Place places[] = {
+      {lab.windowTitle(), LabWindow::tr("Scheme lab"), "Scheme lab"},
+      {lab.runButton->text(), LabWindow::tr("Run"), "Run"},
+      {lab.table->horizontalHeaderItem(3)->text(), LabWindow::tr("verdict"), "verdict"},
+      {lab.tabs->tabText(LabWindow::kError), LabCharts::tr("Error"), "Error"},
+      {lab.table->item(1, 3)->text(), lower("stable"), "stable"},
+  };
+  for (const Place& p : places) {
+    EXPECT_EQ(p.shown, p.translated) << p.english;
+    EXPECT_NE(p.shown, QString::fromUtf8(p.english));
+  }
+  // The sentences of the analysis layer, filled in with the run's numbers.
+  const QString explanation = lab.explanation->text();
+  EXPECT_TRUE(explanation.contains(QString::fromStdString(analysis::SchemeSentence(r, 2))));
+  EXPECT_TRUE(explanation.contains(QString::fromStdString(analysis::TheorySentence(r, 1))));
+  EXPECT_FALSE(explanation.contains(QStringLiteral("Scheme 2 is"))) << explanation.toStdString();
+
+  const auto exportBoth = [&](const std::string& suffix) {
+    Export(lab.exportTableAction, folder / ("table" + suffix + ".csv"));
+    Export(lab.exportSeriesAction, folder / ("series" + suffix + ".csv"));
+  };
+  exportBoth("-pseudo");
+  InstallLanguage(QStringLiteral("en"));
+  exportBoth("-en");
+  for (const char* name : {"table", "series"}) {
+    const std::string english = test::FileContents(folder / (std::string(name) + "-en.csv"));
+    EXPECT_FALSE(english.empty());
+    EXPECT_EQ(test::FileContents(folder / (std::string(name) + "-pseudo.csv")), english) << name;
   }
 }
 

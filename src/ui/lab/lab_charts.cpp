@@ -39,7 +39,18 @@ QString Fixed(double v, const char* format) {
   return QString::fromStdString(FormatNumber(v, format));
 }
 
-QString SchemeName(int32_t s) { return QStringLiteral("scheme %1").arg(s); }
+QString SchemeName(int32_t s) {
+  //: A scheme's name in the lab's chart legends.
+  return LabCharts::tr("scheme %1").arg(s);
+}
+
+// The truth's name in a legend.
+QString TruthName(analysis::TruthKind kind) {
+  //: Legend of the exact solution's curve.
+  return kind == analysis::TruthKind::Exact ? LabCharts::tr("exact")
+                                            //: Legend of the reference solution's curve.
+                                            : LabCharts::tr("reference");
+}
 
 // Whether a value can go onto a chart.
 bool Drawable(double v) { return std::isfinite(v); }
@@ -84,7 +95,7 @@ struct Curve {
 
 // The square where a run was stopped, marked on a time chart.
 Curve StopMarker(int32_t scheme, QPointF at) {
-  Curve c{QStringLiteral("scheme %1 blew up").arg(scheme), LabColour(scheme), {at}};
+  Curve c{LabCharts::tr("scheme %1 blew up").arg(scheme), LabColour(scheme), {at}};
   c.stopMarker = true;
   return c;
 }
@@ -232,10 +243,22 @@ QColor LabColour(int32_t scheme) {
 }
 
 LabCharts::LabCharts(QTabWidget& tabs, QObject* parent) : QObject(parent), tabs_(tabs) {
+  // The tabs' titles, short: seven tabs share the width of the lab.
   const std::array<QString, kCharts> titles = {
-      QStringLiteral("Displacement"),  QStringLiteral("Error"), QStringLiteral("Energy"),
-      QStringLiteral("Amplification"), QStringLiteral("Modes"), QStringLiteral("Probe"),
-      QStringLiteral("Convergence")};
+      //: Tab of the lab's chart of the string's shape at one time.
+      tr("Displacement"),
+      //: Tab of the lab's chart of each scheme's error over time.
+      tr("Error"),
+      //: Tab of the lab's chart of the energy drift over time.
+      tr("Energy"),
+      //: Tab of the lab's chart of what one step does to a wave.
+      tr("Amplification"),
+      //: Tab of the lab's chart of the mode amplitudes.
+      tr("Modes"),
+      //: Tab of the lab's chart of the probe cell's displacement over time.
+      tr("Probe"),
+      //: Tab of the lab's chart of the error on finer grids.
+      tr("Convergence")};
   for (std::size_t c = 0; c < views_.size(); ++c) {
     views_[c] = new QChartView(NewChart(titles[c]), &tabs);
     views_[c]->setRenderHint(QPainter::Antialiasing);
@@ -361,7 +384,7 @@ void LabCharts::DrawTimeChart(Chart which) {
   std::vector<Curve> curves;
   Range range;
   if (which != kError && shown_.truth && !r.truth.empty()) {
-    Curve truth{QString::fromLatin1(analysis::TruthLabel(r.truthKind)), LabColour(0)};
+    Curve truth{TruthName(r.truthKind), LabColour(0)};
     truth.style = Qt::DashLine;
     for (const Sample& s : r.truth) {
       Widen(range, value(s));
@@ -395,7 +418,7 @@ void LabCharts::DrawTimeChart(Chart which) {
         !shown_.schemes[static_cast<std::size_t>(run.scheme - 1)]) {
       continue;
     }
-    Curve kept{QStringLiteral("scheme %1 kept energy").arg(run.scheme), LabColour(run.scheme)};
+    Curve kept{tr("scheme %1 kept energy").arg(run.scheme), LabColour(run.scheme)};
     kept.style = Qt::DashLine;
     for (const Sample& s : run.samples) {
       if (Drawable(s.conservedDrift)) kept.points.append({s.time, s.conservedDrift});
@@ -407,16 +430,17 @@ void LabCharts::DrawTimeChart(Chart which) {
     for (const QPointF& p : kept.points) Widen(range, p.y());
     curves.push_back(std::move(kept));
   }
-  const QString time = QStringLiteral("time");
+  //: Title of the time axis of the lab's charts.
+  const QString time = tr("time");
   switch (which) {
     case kError:
-      Build(chart, curves, time, QStringLiteral("error / largest |Y(0)|"), true);
+      Build(chart, curves, time, tr("error / largest |Y(0)|"), true);
       break;
     case kEnergy:
-      Build(chart, curves, time, QStringLiteral("energy drift E(t)/E(0) - 1"), false, range);
+      Build(chart, curves, time, tr("energy drift E(t)/E(0) - 1"), false, range);
       break;
     default:
-      Build(chart, curves, time, QStringLiteral("Y at cell %1").arg(r.probeCell), false, range);
+      Build(chart, curves, time, tr("Y at cell %1").arg(r.probeCell), false, range);
       break;
   }
 }
@@ -430,7 +454,7 @@ void LabCharts::DrawDisplacementChart() {
   const ComparisonResult& r = *result_;
   const std::size_t k = shown_.sample;
   const double t = SampleTime();
-  QString title = QStringLiteral("Displacement at t = %1").arg(Fixed(t, "#0.0###"));
+  QString title = tr("Displacement at t = %1").arg(Fixed(t, "#0.0###"));
   std::vector<Curve> curves;
   // As on the time charts, a run that blows up would squash every other
   // curve flat: y is fitted to the truth and the runs that were not stopped.
@@ -439,8 +463,7 @@ void LabCharts::DrawDisplacementChart() {
     for (const QPointF& p : points) Widen(range, p.y());
   };
   if (shown_.truth && k < r.truth.size() && !r.truth[k].y.empty()) {
-    Curve truth{QString::fromLatin1(analysis::TruthLabel(r.truthKind)), LabColour(0),
-                ProfilePoints(r.truth[k].y)};
+    Curve truth{TruthName(r.truthKind), LabColour(0), ProfilePoints(r.truth[k].y)};
     truth.style = Qt::DashLine;
     fit(truth.points);
     curves.push_back(std::move(truth));
@@ -449,9 +472,8 @@ void LabCharts::DrawDisplacementChart() {
     if (!analysis::RunShown(run) || !shown_.schemes[static_cast<std::size_t>(run.scheme - 1)])
       continue;
     if (k >= run.samples.size()) {  // stopped before this time
-      title += QStringLiteral("; scheme %1 stopped at t = %2")
-                   .arg(run.scheme)
-                   .arg(Fixed(run.stopTime, "#0.0###"));
+      title +=
+          tr("; scheme %1 stopped at t = %2").arg(run.scheme).arg(Fixed(run.stopTime, "#0.0###"));
       continue;
     }
     curves.push_back(
@@ -459,7 +481,8 @@ void LabCharts::DrawDisplacementChart() {
     if (!analysis::RunBlewUp(run)) fit(curves.back().points);
   }
   shape->setTitle(title);
-  Build(shape, curves, QStringLiteral("cell"), QStringLiteral("displacement Y"), false, range);
+  //: Title of the displacement chart's horizontal axis: the cell number.
+  Build(shape, curves, tr("cell"), tr("displacement Y"), false, range);
 }
 
 void LabCharts::DrawModesChart() {
@@ -474,10 +497,9 @@ void LabCharts::DrawModesChart() {
   // The amplitudes cost N^2 per profile: worked out only while their tab is shown.
   const bool modesFit = r.nGridCells <= kModesCellsMax;
   const bool withModes = modesFit && tabs_.currentIndex() == kModes;
-  modes->setTitle(
-      modesFit
-          ? QStringLiteral("Mode amplitudes at t = %1").arg(Fixed(t, "#0.0###"))
-          : QStringLiteral("Mode amplitudes are shown for up to %1 cells").arg(kModesCellsMax));
+  modes->setTitle(modesFit
+                      ? tr("Mode amplitudes at t = %1").arg(Fixed(t, "#0.0###"))
+                      : tr("Mode amplitudes are shown for up to %1 cells").arg(kModesCellsMax));
   std::vector<Curve> curves;
   auto add = [&](const Sample& s, const QString& name, const QColor& colour, Qt::PenStyle style) {
     const std::vector<double> a = analysis::SineModeAmplitudes(s.y);
@@ -491,8 +513,7 @@ void LabCharts::DrawModesChart() {
   };
   if (withModes) {
     if (shown_.truth && k < r.truth.size() && !r.truth[k].y.empty()) {
-      add(r.truth[k], QString::fromLatin1(analysis::TruthLabel(r.truthKind)), LabColour(0),
-          Qt::DashLine);
+      add(r.truth[k], TruthName(r.truthKind), LabColour(0), Qt::DashLine);
     }
     for (const SchemeRun& run : r.runs) {
       if (!analysis::RunShown(run) || !shown_.schemes[static_cast<std::size_t>(run.scheme - 1)] ||
@@ -502,7 +523,7 @@ void LabCharts::DrawModesChart() {
       add(run.samples[k], SchemeName(run.scheme), LabColour(run.scheme), Qt::SolidLine);
     }
   }
-  Build(modes, curves, QStringLiteral("mode number m"), QStringLiteral("|amplitude|"), true);
+  Build(modes, curves, tr("mode number m"), tr("|amplitude|"), true);
 }
 
 void LabCharts::DrawAmplification() {
@@ -528,7 +549,7 @@ void LabCharts::DrawAmplification() {
         analysis::MeasureAmplification(s, nu, kMeasuredCells);
     Curve g{SchemeName(s), LabColour(s)};
     // One legend entry per scheme: the dotted line is told apart in the title.
-    Curve phase{QStringLiteral("phase speed %1").arg(s), LabColour(s)};
+    Curve phase{tr("phase speed %1").arg(s), LabColour(s)};
     phase.style = Qt::DotLine;
     phase.inLegend = false;
     for (const analysis::AmplificationRow& row : measured.rows) {
@@ -537,8 +558,8 @@ void LabCharts::DrawAmplification() {
       if (Drawable(row.spectralRadius)) largest = std::max(largest, row.spectralRadius);
     }
     // The closed form, thin and dashed over the measure.
-    Curve theoryG{QStringLiteral("closed form %1").arg(s), LabColour(s).darker(150)};
-    Curve theoryPhase{QStringLiteral("closed-form phase speed %1").arg(s), theoryG.colour};
+    Curve theoryG{tr("closed form %1").arg(s), LabColour(s).darker(150)};
+    Curve theoryPhase{tr("closed-form phase speed %1").arg(s), theoryG.colour};
     for (Curve* c : {&theoryG, &theoryPhase}) {
       c->style = Qt::DashLine;
       c->width = 0.8;
@@ -555,23 +576,23 @@ void LabCharts::DrawAmplification() {
     curves.push_back(std::move(theoryG));
     curves.push_back(std::move(theoryPhase));
   }
-  Curve unit{QStringLiteral("|G| = 1"), Qt::gray, {{0.0, 1.0}, {std::numbers::pi, 1.0}}};
+  Curve unit{tr("|G| = 1"), Qt::gray, {{0.0, 1.0}, {std::numbers::pi, 1.0}}};
   unit.style = Qt::DashLine;
   unit.width = 1.0;
   curves.push_back(std::move(unit));
-  chart->setTitle(QStringLiteral("Amplification |G| (solid) and phase-speed ratio (dotted) at "
-                                 "Courant number %1, measured by steps of the schemes; closed "
-                                 "forms thin and dashed")
+  chart->setTitle(tr("Amplification |G| (solid) and phase-speed ratio (dotted) at "
+                     "Courant number %1, measured by steps of the schemes; closed "
+                     "forms thin and dashed")
                       .arg(Fixed(fallback, "0.000")));
-  Build(chart, curves, QStringLiteral("k h (radians per cell)"), QStringLiteral("|G|; phase speed"),
-        false, std::pair{0.0, std::min(largest, 3.0)});
+  Build(chart, curves, tr("k h (radians per cell)"), tr("|G|; phase speed"), false,
+        std::pair{0.0, std::min(largest, 3.0)});
 }
 
 void LabCharts::DrawConvergence() {
   QChart* chart = ViewChart(kConvergence);
   ClearChart(chart);
   if (convergence_ == nullptr) {
-    chart->setTitle(QStringLiteral("Convergence: press Convergence to run the grids"));
+    chart->setTitle(tr("Convergence: press Convergence to run the grids"));
     return;
   }
   const analysis::ConvergenceResult& c = *convergence_;
@@ -581,8 +602,8 @@ void LabCharts::DrawConvergence() {
   for (const analysis::SchemeConvergence& sc : c.schemes) {
     if (sc.scheme < 1 || sc.grids.empty()) continue;
     const QString order = sc.orderMax.empty()
-                              ? QStringLiteral("no order")
-                              : QStringLiteral("order %1").arg(Fixed(sc.orderMax.back(), "#0.00"));
+                              ? tr("no order")
+                              : tr("order %1").arg(Fixed(sc.orderMax.back(), "#0.00"));
     Curve line{QStringLiteral("%1 (%2)").arg(SchemeName(sc.scheme), order), LabColour(sc.scheme)};
     for (const analysis::GridError& g : sc.grids) {
       if (g.end != analysis::RunEnd::ReachedEnd) continue;
@@ -599,7 +620,7 @@ void LabCharts::DrawConvergence() {
   // Slope lines of orders 1 and 2 from the largest error on the coarsest grid.
   if (hLo < hHi && std::isfinite(eAtCoarsest)) {
     for (int order : {1, 2}) {
-      Curve slope{QStringLiteral("order %1 slope").arg(order),
+      Curve slope{tr("order %1 slope").arg(order),
                   Qt::gray,
                   {{hHi, eAtCoarsest}, {hLo, eAtCoarsest * std::pow(hLo / hHi, order)}}};
       slope.style = order == 1 ? Qt::DashLine : Qt::DotLine;
@@ -610,8 +631,7 @@ void LabCharts::DrawConvergence() {
   }
   QString grids;
   for (int32_t n : c.grids.cells) grids += (grids.isEmpty() ? "" : ", ") + QString::number(n);
-  chart->setTitle(
-      QStringLiteral("Largest error against cell width h = 1/(N+1), grids of %1 cells").arg(grids));
+  chart->setTitle(tr("Largest error against cell width h = 1/(N+1), grids of %1 cells").arg(grids));
   if (!(eLo <= eHi)) eLo = 1e-6, eHi = 1.0;
   if (!(hLo < hHi))
     hLo = hLo < INFINITY ? hLo / 2.0 : 1e-3, hHi = hHi > -INFINITY ? hHi * 2.0 : 1.0;
@@ -624,8 +644,8 @@ void LabCharts::DrawConvergence() {
     axis->setTitleText(title);
     return axis;
   };
-  QLogValueAxis* x = logAxis(QStringLiteral("cell width h"), hLo, hHi, "%.0e");
-  QLogValueAxis* y = logAxis(QStringLiteral("largest error / largest |Y(0)|"), eLo, eHi, "%.0e");
+  QLogValueAxis* x = logAxis(tr("cell width h"), hLo, hHi, "%.0e");
+  QLogValueAxis* y = logAxis(tr("largest error / largest |Y(0)|"), eLo, eHi, "%.0e");
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   std::vector<QLineSeries*> made;

@@ -38,6 +38,7 @@
 #include "analysis/amplification.h"
 #include "analysis/comparison_report.h"
 #include "model/numbers.h"
+#include "texts/translation.h"
 #include "ui/lab/lab_exports.h"
 #include "ui/lab/setup_source.h"
 #include "ui/widgets/platform.h"
@@ -52,7 +53,7 @@ using analysis::SchemeRun;
 namespace {
 
 // What an export of the table or the series says before the first result.
-constexpr const char* kNoResultToExport = "The lab has no results yet: press Run first.";
+QString NoResultToExport() { return LabWindow::tr("The lab has no results yet: press Run first."); }
 // Follow runs the lab at most this often.
 constexpr int kFollowMilliseconds = 300;
 
@@ -63,7 +64,29 @@ QString Sci(double v) { return Text(analysis::ShortNumber(v)); }
 
 QString Fixed(double v, const char* format) { return Text(FormatNumber(v, format)); }
 
-QString SchemeName(int32_t s) { return QStringLiteral("scheme %1").arg(s); }
+QString Path(const std::filesystem::path& path) { return Text(path.string()); }
+
+// The file dialog's filter of CSV files: descriptions, then patterns, parted
+// by bars.
+QString CsvFilter() {
+  //: File dialog filter: translate the descriptions, keep the bars and the patterns.
+  return LabWindow::tr("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
+}
+
+QString SchemeName(int32_t s) {
+  //: A scheme's name in the lab: its check box and the table's first column.
+  return LabWindow::tr("scheme %1").arg(s);
+}
+
+// A text of the layers below the window, looked up in its context.
+QString Looked(const char* text) { return Text(Translation("Comparison", text)); }
+
+// The name of a file to save through the platform's dialog, by a title and
+// a filter in the user's language.
+std::optional<std::filesystem::path> ChooseExportFile(Platform& platform, const QString& filter,
+                                                      const QString& title, const char* suffix) {
+  return ChooseFileToSave(platform, filter.toStdString().c_str(), title.toStdString(), suffix);
+}
 
 // A table cell that sorts by its number, not by its text.
 class NumberItem : public QTableWidgetItem {
@@ -81,7 +104,7 @@ class NumberItem : public QTableWidgetItem {
 
 LabWindow::LabWindow(SetupSource& source, Platform& platform, QWidget* parent)
     : QWidget(parent), source_(source), platform_(platform) {
-  setWindowTitle(QStringLiteral("Scheme lab"));
+  setWindowTitle(tr("Scheme lab"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   designedFont_ = font();
   resize(kWidth, kHeight);
@@ -131,7 +154,9 @@ LabWindow::LabWindow(SetupSource& source, Platform& platform, QWidget* parent)
     schemeBoxes[static_cast<std::size_t>(s - 1)] = box;
     curves->addWidget(box);
   }
-  truthBox = new QCheckBox(QStringLiteral("exact / reference"), page);
+  truthBox = new QCheckBox(
+      //: The check box that shows the exact (or the reference) solution's curves.
+      tr("exact / reference"), page);
   truthBox->setChecked(true);
   curves->addWidget(truthBox);
   curves->addStretch();
@@ -139,47 +164,52 @@ LabWindow::LabWindow(SetupSource& source, Platform& platform, QWidget* parent)
 
   // The run's settings and buttons.
   auto* settings = new QHBoxLayout();
-  settings->addWidget(new QLabel(QStringLiteral("Courant factor"), this));
+  settings->addWidget(new QLabel(tr("Courant factor"), this));
   courantBox = new QDoubleSpinBox(page);
   courantBox->setRange(analysis::kSmallestCourantFactor, analysis::kLargestCourantFactor);
   courantBox->setSingleStep(0.05);
   courantBox->setDecimals(2);
   courantBox->setValue(kWindowCourantFactor);
-  courantBox->setToolTip(QStringLiteral("0.5 = the main window"));
+  courantBox->setToolTip(tr("0.5 = the main window"));
   courantBox->setLocale(QLocale::c());
   settings->addWidget(courantBox);
-  settings->addWidget(new QLabel(QStringLiteral("(0.5 = the main window)"), this));
+  settings->addWidget(new QLabel(tr("(0.5 = the main window)"), this));
   settings->addSpacing(12);
-  settings->addWidget(new QLabel(QStringLiteral("end time"), this));
+  //: Label of the field of the time the runs end at.
+  settings->addWidget(new QLabel(tr("end time"), this));
   endTimeBox = new QLineEdit(page);
   endTimeBox->setMaximumWidth(90);
-  endTimeBox->setToolTip(QStringLiteral("Problem time at which the runs end"));
+  endTimeBox->setToolTip(tr("Problem time at which the runs end"));
   settings->addWidget(endTimeBox);
   settings->addSpacing(12);
-  settings->addWidget(new QLabel(QStringLiteral("probe cell"), this));
+  //: Label of the field of the cell whose displacement is charted.
+  settings->addWidget(new QLabel(tr("probe cell"), this));
   probeBox = new QSpinBox(page);
   probeBox->setRange(1, 1);
   settings->addWidget(probeBox);
   settings->addSpacing(12);
-  runButton = new QPushButton(QStringLiteral("Run"), page);
-  convergenceButton = new QPushButton(QStringLiteral("Convergence"), page);
+  //: Button that runs the five schemes; short.
+  runButton = new QPushButton(tr("Run"), page);
+  convergenceButton = new QPushButton(tr("Convergence"), page);
   convergenceButton->setToolTip(
-      QStringLiteral("Runs the set-up on finer and coarser grids for the observed order"));
-  followBox = new QCheckBox(QStringLiteral("Follow"), page);
-  followBox->setToolTip(QStringLiteral("Run again whenever the set-up in the main window changes"));
+      tr("Runs the set-up on finer and coarser grids for the observed order"));
+  //: Check box: run again when the main window changes; short.
+  followBox = new QCheckBox(tr("Follow"), page);
+  followBox->setToolTip(tr("Run again whenever the set-up in the main window changes"));
   settings->addWidget(runButton);
   settings->addWidget(convergenceButton);
   settings->addWidget(followBox);
   settings->addSpacing(12);
-  exportButton = new QPushButton(QStringLiteral("Export"), page);
+  //: Button with the menu of the lab's exports; short.
+  exportButton = new QPushButton(tr("Export"), page);
   exportButton->setToolTip(
-      QStringLiteral("Saves the chart on show as a picture, or the table or the series as CSV"));
+      tr("Saves the chart on show as a picture, or the table or the series as CSV"));
   auto* exportMenu = new QMenu(exportButton);
-  exportPngAction = exportMenu->addAction(QStringLiteral("Export chart as PNG…"));
-  exportSvgAction = exportMenu->addAction(QStringLiteral("Export chart as SVG…"));
+  exportPngAction = exportMenu->addAction(tr("Export chart as PNG…"));
+  exportSvgAction = exportMenu->addAction(tr("Export chart as SVG…"));
   exportMenu->addSeparator();
-  exportTableAction = exportMenu->addAction(QStringLiteral("Export table as CSV…"));
-  exportSeriesAction = exportMenu->addAction(QStringLiteral("Export series as CSV…"));
+  exportTableAction = exportMenu->addAction(tr("Export table as CSV…"));
+  exportSeriesAction = exportMenu->addAction(tr("Export series as CSV…"));
   exportButton->setMenu(exportMenu);
   settings->addWidget(exportButton);
   settings->addStretch();
@@ -190,17 +220,18 @@ LabWindow::LabWindow(SetupSource& source, Platform& platform, QWidget* parent)
   progressBar->setRange(0, 1000);
   progressBar->setValue(0);
   progressBar->setTextVisible(false);
-  cancelButton = new QPushButton(QStringLiteral("Cancel"), page);
+  cancelButton = new QPushButton(tr("Cancel"), page);
   cancelButton->setEnabled(false);
   statusText = new QLabel(page);
-  statusText->setText(QStringLiteral("Run compares the five schemes on the main window's string."));
+  statusText->setText(tr("Run compares the five schemes on the main window's string."));
   progressRow->addWidget(progressBar, 1);
   progressRow->addWidget(cancelButton);
   progressRow->addWidget(statusText, 2);
   outer->addLayout(progressRow);
 
   auto* sliderRow = new QHBoxLayout();
-  sliderRow->addWidget(new QLabel(QStringLiteral("time"), this));
+  //: Label of the slider that picks the time shown; short.
+  sliderRow->addWidget(new QLabel(tr("time"), this));
   timeSlider = new QSlider(Qt::Horizontal, page);
   timeSlider->setRange(0, 0);
   timeLabel = new QLabel(QStringLiteral("t = 0"), page);
@@ -215,11 +246,14 @@ LabWindow::LabWindow(SetupSource& source, Platform& platform, QWidget* parent)
   table = new QTableWidget(0, 11, split);
   // Headers of two lines, so that every column fits beside the verdict.
   table->setHorizontalHeaderLabels(
-      {QStringLiteral("scheme"), QStringLiteral("Dt"), QStringLiteral("Courant"),
-       QStringLiteral("verdict"), QStringLiteral("error after\n1 period"),
-       QStringLiteral("error\nat end"), QStringLiteral("energy drift\nat end"),
-       QStringLiteral("observed\norder"), QStringLiteral("wall\ntime (s)"),
-       QStringLiteral("Courant limit\nin theory"), QStringLiteral("kept energy\ndrift at end")});
+      {//: Heading of the lab table's first column; short.
+       tr("scheme"),
+       //: Heading of the lab table's time step column: the symbol of the time step.
+       tr("Dt"),
+       //: Heading of the lab table's Courant number column; short.
+       tr("Courant"), tr("verdict"), tr("error after\n1 period"), tr("error\nat end"),
+       tr("energy drift\nat end"), tr("observed\norder"), tr("wall\ntime (s)"),
+       tr("Courant limit\nin theory"), tr("kept energy\ndrift at end")});
   table->verticalHeader()->setVisible(false);
   // Rows of one line of text: the five schemes fit without scrolling.
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().lineSpacing() + 8);
@@ -305,7 +339,7 @@ void LabWindow::Forget() {
   UpdateShown();
   FillTable();
   FillExplanation();
-  statusText->setText(QStringLiteral("Run compares the five schemes on the main window's string."));
+  statusText->setText(tr("Run compares the five schemes on the main window's string."));
 #ifdef __GLIBC__
   // The profiles were many blocks of the heap: hand the freed pages back.
   malloc_trim(0);
@@ -385,7 +419,7 @@ void LabWindow::Run() {
   if (result_ && result_->nGridCells != model->NGridCells) {
     probeBox->setValue(std::clamp(model->MSelected, 1, std::max(1, model->NGridCells)));
   }
-  statusText->setText(QStringLiteral("Running the five schemes…"));
+  statusText->setText(tr("Running the five schemes…"));
   const analysis::ComparisonOptions options = Options();
   {
     // The amplification chart before the result: the Courant number on this string.
@@ -407,7 +441,7 @@ void LabWindow::RunConvergence() {
   analysis::ConvergenceOptions options;
   options.courantFactor = courantBox->value();
   options.endTime = Options().endTime;
-  statusText->setText(QStringLiteral("Running the convergence grids…"));
+  statusText->setText(tr("Running the convergence grids…"));
   worker_.Start([this, model, options](const std::stop_token& stop,
                                        const std::function<void(double)>& progress) {
     auto result = std::make_shared<analysis::ConvergenceResult>(
@@ -426,14 +460,15 @@ void LabWindow::SetBusy(bool busy) {
 
 void LabWindow::ComparisonDone(ComparisonResult result) {
   if (!result.refused.empty()) {
-    statusText->setText(QStringLiteral("Not run: ") + Text(result.refused));
+    statusText->setText(tr("Not run: %1").arg(Looked(result.refused.c_str())));
   } else if (result.cancelled) {
     statusText->setText(Text(analysis::CancelledNote(result)));
   } else {
-    statusText->setText(QStringLiteral("%1 cells to t = %2, errors against the %3 solution")
+    statusText->setText((result.truthKind == analysis::TruthKind::Exact
+                             ? tr("%1 cells to t = %2, errors against the exact solution")
+                             : tr("%1 cells to t = %2, errors against the reference solution"))
                             .arg(result.nGridCells)
-                            .arg(Fixed(result.endTime, "#0.0####"))
-                            .arg(QString::fromLatin1(analysis::TruthLabel(result.truthKind))));
+                            .arg(Fixed(result.endTime, "#0.0####")));
   }
   if (result.refused.empty()) {
     // The old result goes before the new one is shown.
@@ -453,14 +488,14 @@ void LabWindow::ComparisonDone(ComparisonResult result) {
 
 void LabWindow::ConvergenceDone(analysis::ConvergenceResult result) {
   if (!result.refused.empty()) {
-    statusText->setText(QStringLiteral("Convergence not run: ") + Text(result.refused));
+    statusText->setText(tr("Convergence not run: %1").arg(Looked(result.refused.c_str())));
   } else if (result.cancelled) {
-    statusText->setText(QStringLiteral("Convergence cancelled."));
+    statusText->setText(tr("Convergence cancelled."));
   } else {
     QString grids;
     for (int32_t n : result.grids.cells)
       grids += (grids.isEmpty() ? "" : ", ") + QString::number(n);
-    statusText->setText(QStringLiteral("Orders from the grids of %1 cells").arg(grids));
+    statusText->setText(tr("Orders from the grids of %1 cells").arg(grids));
     convergence_ = std::move(result);
     charts_->SetConvergence(&*convergence_);
   }
@@ -492,13 +527,13 @@ void LabWindow::UpdateShown() {
 }
 
 void LabWindow::FillExplanation() {
-  QString text = QStringLiteral(
-      "The exact solution is what the continuous string does: its initial shape splits into two "
-      "waves that run apart, reflect upside down at the fixed ends and meet again after one "
-      "period. The schemes step the string's cells in time instead; the Courant factor sets how "
-      "far a wave may travel in one step, as a fraction of a cell (c Dt / h). Where the density "
-      "varies there is no exact solution, and a reference solved on a much finer grid stands in "
-      "for it.");
+  QString text =
+      tr("The exact solution is what the continuous string does: its initial shape splits into two "
+         "waves that run apart, reflect upside down at the fixed ends and meet again after one "
+         "period. The schemes step the string's cells in time instead; the Courant factor sets how "
+         "far a wave may travel in one step, as a fraction of a cell (c Dt / h). Where the density "
+         "varies there is no exact solution, and a reference solved on a much finer grid stands in "
+         "for it.");
   // What the run found first; the note on the truth after it.
   if (result_) {
     for (int32_t s = 1; s <= 5; ++s) {
@@ -510,20 +545,22 @@ void LabWindow::FillExplanation() {
     const std::string cancelled = analysis::CancelledNote(*result_);
     if (!cancelled.empty()) text += QStringLiteral("\n") + Text(cancelled);
     if (result_->snapshotStride > 1) {
-      text += QStringLiteral(
-                  "\nThe run is long: the charts and the table show every %1th snapshot (and "
-                  "the end of the first period and of the run), so the error at the end is the "
-                  "error at the run's last time, and the largest error is that of the times shown.")
+      text += QStringLiteral("\n") +
+              tr("The run is long: the charts and the table show every %1th snapshot (and "
+                 "the end of the first period and of the run), so the error at the end is the "
+                 "error at the run's last time, and the largest error is that of the times shown.")
                   .arg(result_->snapshotStride);
     }
-    text += QStringLiteral("\n") + QString::fromLatin1(analysis::TruthNote(result_->truthKind));
+    text += QStringLiteral("\n") + Looked(analysis::TruthNote(result_->truthKind));
     // With the experiment options: which truth it is, and what the energy counts.
-    if (!result_->truthName.empty()) text += QStringLiteral("\nTruth: ") + Text(result_->truthName);
+    if (!result_->truthName.empty())
+      text += QStringLiteral("\n") + tr("Truth: %1").arg(Text(result_->truthName));
     if (result_->energyBalance) {
-      text += QStringLiteral(
-          "\nThe energy drift of a scheme is its balance: the energy's change less the driver's "
-          "work, plus what left through an open end and what damping took, relative to the "
-          "energy at the start. The truth's drift is the change of its own energy.");
+      text +=
+          QStringLiteral("\n") +
+          tr("The energy drift of a scheme is its balance: the energy's change less the driver's "
+             "work, plus what left through an open end and what damping took, relative to the "
+             "energy at the start. The truth's drift is the change of its own energy.");
     }
   }
   explanation->setText(text);
@@ -565,7 +602,9 @@ void LabWindow::FillTable() {
     const double limit = v.courantLimit;
     table->setItem(
         row, 9,
-        new NumberItem(std::isfinite(limit) ? Fixed(limit, "0.0######") : QStringLiteral("none"),
+        new NumberItem(std::isfinite(limit) ? Fixed(limit, "0.0######")
+                                            //: No Courant limit: the scheme is never stable.
+                                            : tr("none"),
                        std::isfinite(limit) ? limit : -INFINITY));
     table->setItem(row, 10, new NumberItem(Sci(v.conservedDriftAtEnd), v.conservedDriftAtEnd));
   }
@@ -592,8 +631,10 @@ std::string LabWindow::ExportChart(bool svg) {
   const Chart c = charts_->Current();
   Platform& platform = platform_;
   const std::optional<std::filesystem::path> path =
-      svg ? ChooseFileToSave(platform, "SVG Image (*.svg)|*.svg", "Export Chart as SVG", ".svg")
-          : ChooseFileToSave(platform, "PNG Image (*.png)|*.png", "Export Chart as PNG", ".png");
+      svg ? ChooseExportFile(platform, tr("SVG Image (*.svg)|*.svg"), tr("Export Chart as SVG"),
+                             ".svg")
+          : ChooseExportFile(platform, tr("PNG Image (*.png)|*.png"), tr("Export Chart as PNG"),
+                             ".png");
   if (!path) return {};
   // A chart still waiting for its turn is drawn now: the file holds the result.
   ChartOf(c);
@@ -601,40 +642,40 @@ std::string LabWindow::ExportChart(bool svg) {
   const QByteArray bytes = svg ? ChartSvg(view, view.chart()->title()) : ChartPng(view);
   const SaveResult saved =
       SaveShowingBusy(platform, [&path, &bytes] { return SaveBytes(*path, bytes); });
-  return ReportSave(platform, saved, "Chart saved to " + path->string());
+  return ReportSave(platform, saved, tr("Chart saved to %1").arg(Path(*path)).toStdString());
 }
 
 std::string LabWindow::ExportTableCsv() {
   Platform& platform = platform_;
   if (!result_) {
-    platform.ShowMessage(kNoResultToExport);
+    platform.ShowMessage(NoResultToExport().toStdString());
     return {};
   }
   const std::optional<std::filesystem::path> path =
-      ChooseFileToSave(platform, kCsvFileFilter, "Export Table as CSV", ".csv");
+      ChooseExportFile(platform, CsvFilter(), tr("Export Table as CSV"), ".csv");
   if (!path) return {};
   const SaveResult saved = SaveShowingBusy(platform, [this, &path] {
     return SaveTextFile(*path, [this](TextSink& sink) {
       return analysis::WriteLabTableCsv(*result_, convergence_ ? &*convergence_ : nullptr, sink);
     });
   });
-  return ReportSave(platform, saved, "Table saved to " + path->string());
+  return ReportSave(platform, saved, tr("Table saved to %1").arg(Path(*path)).toStdString());
 }
 
 std::string LabWindow::ExportSeriesCsv() {
   Platform& platform = platform_;
   if (!result_) {
-    platform.ShowMessage(kNoResultToExport);
+    platform.ShowMessage(NoResultToExport().toStdString());
     return {};
   }
   const std::optional<std::filesystem::path> path =
-      ChooseFileToSave(platform, kCsvFileFilter, "Export Series as CSV", ".csv");
+      ChooseExportFile(platform, CsvFilter(), tr("Export Series as CSV"), ".csv");
   if (!path) return {};
   const SaveResult saved = SaveShowingBusy(platform, [this, &path] {
     return SaveTextFile(
         *path, [this](TextSink& sink) { return analysis::WriteLabSeriesCsv(*result_, sink); });
   });
-  return ReportSave(platform, saved, "Series saved to " + path->string());
+  return ReportSave(platform, saved, tr("Series saved to %1").arg(Path(*path)).toStdString());
 }
 
 void LabWindow::Exported(const std::string& text) {
