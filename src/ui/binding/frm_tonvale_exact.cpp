@@ -1,5 +1,6 @@
 // The exact solution as a curve over the displacement plot.
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -16,13 +17,18 @@ std::string frmTonvale::ExactCurveRefusal() const {
   // damping; other ends, a driver or damping make it another string's.
   const ExperimentOptions& o = m.Experiment;
   if (o.LeftEnd != EndKind::Fixed || o.RightEnd != EndKind::Fixed || o.Damping != 0.0) {
-    return "The exact solution is drawn for a string with both ends fixed and no damping; the "
-           "Experiment panel has changed that.";
+    return QCoreApplication::translate("ExactSolution",
+                                       "The exact solution is drawn for a string with both ends "
+                                       "fixed and no damping; the Experiment panel has changed "
+                                       "that.")
+        .toStdString();
   }
   for (int32_t i = 2; i <= m.NGridCells; ++i) {
     if (m.Rho[i] != m.Rho[1]) {
-      return "The exact solution is known only for a string of one density throughout; this "
-             "string's density varies.";
+      return QCoreApplication::translate("ExactSolution",
+                                         "The exact solution is known only for a string of one "
+                                         "density throughout; this string's density varies.")
+          .toStdString();
     }
   }
   return {};

@@ -1,6 +1,7 @@
 #include "ui/desktop/accessibility.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -25,19 +26,19 @@ struct Named {
 
 // Controls with no caption and no label of their own.
 constexpr Named kNames[] = {
-    {"txtDisplacementMin", "Displacement plot, lower limit"},
-    {"txtDisplacementMax", "Displacement plot, upper limit"},
-    {"txtDensityMin", "Density plot, lower limit"},
-    {"txtDensityMax", "Density plot, upper limit"},
-    {"txtVelocityMin", "Velocity plot, lower limit"},
-    {"txtVelocityMax", "Velocity plot, upper limit"},
-    {"txtTime", "Time"},
-    {"hsbMSelected", "Selected cell"},
-    {"hsbDisplacement", "Displacement of the selected cell"},
-    {"hsbDensity", "Density of the selected cell"},
-    {"hsbVelocity", "Velocity of the selected cell"},
-    {"vsbStoredStateNumber", "Stored state"},
-    {"cmdPrint", "Print"},
+    {"txtDisplacementMin", QT_TRANSLATE_NOOP("Accessibility", "Displacement plot, lower limit")},
+    {"txtDisplacementMax", QT_TRANSLATE_NOOP("Accessibility", "Displacement plot, upper limit")},
+    {"txtDensityMin", QT_TRANSLATE_NOOP("Accessibility", "Density plot, lower limit")},
+    {"txtDensityMax", QT_TRANSLATE_NOOP("Accessibility", "Density plot, upper limit")},
+    {"txtVelocityMin", QT_TRANSLATE_NOOP("Accessibility", "Velocity plot, lower limit")},
+    {"txtVelocityMax", QT_TRANSLATE_NOOP("Accessibility", "Velocity plot, upper limit")},
+    {"txtTime", QT_TRANSLATE_NOOP("Accessibility", "Time")},
+    {"hsbMSelected", QT_TRANSLATE_NOOP("Accessibility", "Selected cell")},
+    {"hsbDisplacement", QT_TRANSLATE_NOOP("Accessibility", "Displacement of the selected cell")},
+    {"hsbDensity", QT_TRANSLATE_NOOP("Accessibility", "Density of the selected cell")},
+    {"hsbVelocity", QT_TRANSLATE_NOOP("Accessibility", "Velocity of the selected cell")},
+    {"vsbStoredStateNumber", QT_TRANSLATE_NOOP("Accessibility", "Stored state")},
+    {"cmdPrint", QT_TRANSLATE_NOOP("Accessibility", "Print")},
 };
 
 // Each label and the control it names.
@@ -60,26 +61,44 @@ constexpr Named kBuddies[] = {
 
 QString Number(double v) { return QString::fromStdString(FormatNumber(v, "##0.0####")); }
 
-QString ProfileText(const char* what, const StringModel& m, double lo, double hi) {
-  return QStringLiteral("%1, %2 cells, from %3 to %4; cell %5 selected")
-      .arg(QString::fromUtf8(what))
-      .arg(m.NGridCells)
-      .arg(Number(lo), Number(hi))
-      .arg(m.MSelected);
+QString Translated(const char* text) { return QCoreApplication::translate("Accessibility", text); }
+
+// `pattern` names the plot and has the cells, the limits and the selected
+// cell as %1 ... %4.
+QString ProfileText(const char* pattern, const StringModel& m, double lo, double hi) {
+  return Translated(pattern).arg(m.NGridCells).arg(Number(lo), Number(hi)).arg(m.MSelected);
 }
 
 }  // namespace
 
 QString PlotTextAlternative(const frmTonvale& form, const PictureSurface* plot) {
   const StringModel& m = form.m;
-  if (plot == form.pctDisplacementPlot) return ProfileText("Displacement", m, m.YMin, m.YMax);
-  if (plot == form.pctDensityPlot) return ProfileText("Density", m, m.RhoMin, m.RhoMax);
-  if (plot == form.pctVelocityPlot) return ProfileText("Velocity", m, m.VYMin, m.VYMax);
+  if (plot == form.pctDisplacementPlot) {
+    return ProfileText(QT_TRANSLATE_NOOP("Accessibility",
+                                         "Displacement, %1 cells, from %2 to %3; cell %4 selected"),
+                       m, m.YMin, m.YMax);
+  }
+  if (plot == form.pctDensityPlot) {
+    return ProfileText(
+        QT_TRANSLATE_NOOP("Accessibility", "Density, %1 cells, from %2 to %3; cell %4 selected"), m,
+        m.RhoMin, m.RhoMax);
+  }
+  if (plot == form.pctVelocityPlot) {
+    return ProfileText(
+        QT_TRANSLATE_NOOP("Accessibility", "Velocity, %1 cells, from %2 to %3; cell %4 selected"),
+        m, m.VYMin, m.VYMax);
+  }
   const int32_t stored = StoreEmptied(m) ? 0 : m.NStoredStates;
-  return QStringLiteral("Displacement in space and time, grayscale, %1 cells, %2 %3 stored")
+  return (stored == 1 ? QCoreApplication::translate(
+                            "Accessibility",
+                            "Displacement in space and time, grayscale, %1 cells, %2 "
+                            "snapshot stored")
+                      : QCoreApplication::translate(
+                            "Accessibility",
+                            "Displacement in space and time, grayscale, %1 cells, %2 "
+                            "snapshots stored"))
       .arg(m.NGridCells)
-      .arg(stored)
-      .arg(stored == 1 ? QStringLiteral("snapshot") : QStringLiteral("snapshots"));
+      .arg(stored);
 }
 
 void RefreshPlotTexts(frmTonvale& form) {
@@ -102,8 +121,7 @@ void SetUpAccessibility(frmTonvale& form) {
     }
   }
   for (const Named& n : kNames) {
-    form.findChild<QWidget*>(QString::fromUtf8(n.control))
-        ->setAccessibleName(QString::fromUtf8(n.name));
+    form.findChild<QWidget*>(QString::fromUtf8(n.control))->setAccessibleName(Translated(n.name));
   }
   for (const Named& b : kBuddies) {
     auto* label = form.findChild<QLabel*>(QString::fromUtf8(b.control));

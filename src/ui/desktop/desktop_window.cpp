@@ -1,6 +1,7 @@
 #include "ui/desktop/desktop_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
@@ -47,13 +48,18 @@ const QString kExperimentPanelKey = QStringLiteral("view/experimentPanel");
 }  // namespace
 
 std::string AboutText() {
-  return std::string("Tonvale ") + TONVALE_VERSION + "\r\n" +
-         "The vibrating string: finite-difference schemes for the wave equation, for "
-         "students.\r\n\r\n" +
-         "Built with Qt " + QT_VERSION_STR + ", running on Qt " + qVersion() + ".\r\n\r\n" +
-         "Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). "
-         "This program comes with ABSOLUTELY NO WARRANTY; you may redistribute it under the "
-         "terms of that licence.";
+  const auto about = [](const char* text) { return QCoreApplication::translate("About", text); };
+  return (about("Tonvale %1").arg(QString::fromUtf8(TONVALE_VERSION)) + QStringLiteral("\r\n") +
+          about("The vibrating string: finite-difference schemes for the wave equation, for "
+                "students.") +
+          QStringLiteral("\r\n\r\n") +
+          about("Built with Qt %1, running on Qt %2.")
+              .arg(QString::fromUtf8(QT_VERSION_STR), QString::fromUtf8(qVersion())) +
+          QStringLiteral("\r\n\r\n") +
+          about("Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). "
+                "This program comes with ABSOLUTELY NO WARRANTY; you may redistribute it under "
+                "the terms of that licence."))
+      .toStdString();
 }
 
 DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
@@ -129,11 +135,14 @@ QAction* DesktopWindow::AddButtonAction(QMenu* menu, const char* name, const QSt
 
 void DesktopWindow::CreateMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
-  AddButtonAction(file, "actReadSetup", tr("&Read Setup…"), QKeySequence(tr("Ctrl+O")),
-                  &frmTonvale::cmdReadSetUp_Click);
-  AddButtonAction(file, "actWriteSetup", tr("&Write Setup…"), QKeySequence(tr("Ctrl+S")),
-                  &frmTonvale::cmdWriteSetUp_Click);
+  AddButtonAction(file, "actReadSetup", tr("&Read Setup…"),
+                  //: Keyboard shortcut: keep as it is
+                  QKeySequence(tr("Ctrl+O")), &frmTonvale::cmdReadSetUp_Click);
+  AddButtonAction(file, "actWriteSetup", tr("&Write Setup…"),
+                  //: Keyboard shortcut: keep as it is
+                  QKeySequence(tr("Ctrl+S")), &frmTonvale::cmdWriteSetUp_Click);
   AddButtonAction(file, "actWritePlotFile", tr("Write &Plot File…"),
+                  //: Keyboard shortcut: keep as it is
                   QKeySequence(tr("Ctrl+Shift+S")), &frmTonvale::cmdWritePlotFile_Click);
   file->addSeparator();
   // Exports: what they have to say goes to the status line.
@@ -169,8 +178,9 @@ void DesktopWindow::CreateMenus() {
   addExport(picture, "actExportVelocityAxes", tr("Velocity with Axe&s and Caption…"),
             QKeySequence(),
             [](frmTonvale& f) { return ExportPicture(f, PictureKind::VelocityWithAxes); });
-  addExport(file, "actCopyPicture", tr("&Copy Picture"), QKeySequence(tr("Ctrl+Shift+C")),
-            &CopyPicture);
+  addExport(file, "actCopyPicture", tr("&Copy Picture"),
+            //: Keyboard shortcut: keep as it is
+            QKeySequence(tr("Ctrl+Shift+C")), &CopyPicture);
   addExport(file, "actExportData", tr("Export &Data as CSV…"), QKeySequence(), &ExportDataCsv);
   addExport(file, "actExportProfiles", tr("Export C&urrent Profiles as CSV…"), QKeySequence(),
             &ExportCurrentProfilesCsv);
@@ -188,7 +198,9 @@ void DesktopWindow::CreateMenus() {
   file->addSeparator();
   QAction* quit = file->addAction(tr("&Quit"));
   quit->setObjectName(QStringLiteral("actQuit"));
-  quit->setShortcut(QKeySequence(tr("Ctrl+Q")));
+  quit->setShortcut(
+      //: Keyboard shortcut: keep as it is
+      QKeySequence(tr("Ctrl+Q")));
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, this, &QWidget::close);
 
@@ -197,8 +209,9 @@ void DesktopWindow::CreateMenus() {
                   &frmTonvale::cmdBegin_Click);
   QAction* pause = AddAction(run, "actPauseContinue", tr("&Pause"), QKeySequence(Qt::Key_F6),
                              &DesktopWindow::PauseOrContinue);
-  AddButtonAction(run, "actRestart", tr("&Restart"), QKeySequence(tr("Ctrl+R")),
-                  &frmTonvale::cmdRestart_Click);
+  AddButtonAction(run, "actRestart", tr("&Restart"),
+                  //: Keyboard shortcut: keep as it is
+                  QKeySequence(tr("Ctrl+R")), &frmTonvale::cmdRestart_Click);
   // One tick, then paused. Greyed while the menu is open when it can do
   // nothing; otherwise enabled, so that F7 always reaches the form.
   QAction* step = run->addAction(tr("S&tep"));
@@ -224,7 +237,9 @@ void DesktopWindow::CreateMenus() {
   view->setObjectName(QStringLiteral("menuView"));
   QAction* lab = view->addAction(tr("Scheme &Lab"));
   lab->setObjectName(QStringLiteral("actSchemeLab"));
-  lab->setShortcut(QKeySequence(tr("Ctrl+L")));
+  lab->setShortcut(
+      //: Keyboard shortcut: keep as it is
+      QKeySequence(tr("Ctrl+L")));
   connect(lab, &QAction::triggered, this, [this] { OpenSchemeLab(*form_, ZoomPercent()); });
   AddAction(view, "actExperimentPanel", tr("E&xperiment Panel"), QKeySequence(),
             &DesktopWindow::ToggleExperimentPanel)
@@ -262,11 +277,16 @@ void DesktopWindow::CreateMenus() {
   QAction* zoomIn =
       AddAction(view, "actZoomIn", tr("Zoom &In"), QKeySequence::ZoomIn, &DesktopWindow::ZoomIn);
   // Ctrl+= too: on many keyboards + needs Shift.
-  zoomIn->setShortcuts({QKeySequence(tr("Ctrl++")), QKeySequence(tr("Ctrl+="))});
-  AddAction(view, "actZoomOut", tr("Zoom &Out"), QKeySequence(tr("Ctrl+-")),
-            &DesktopWindow::ZoomOut);
-  AddAction(view, "actActualSize", tr("&Actual Size"), QKeySequence(tr("Ctrl+0")),
-            &DesktopWindow::ActualSize);
+  zoomIn->setShortcuts({//: Keyboard shortcut: keep as it is
+                        QKeySequence(tr("Ctrl++")),
+                        //: Keyboard shortcut: keep as it is
+                        QKeySequence(tr("Ctrl+="))});
+  AddAction(view, "actZoomOut", tr("Zoom &Out"),
+            //: Keyboard shortcut: keep as it is
+            QKeySequence(tr("Ctrl+-")), &DesktopWindow::ZoomOut);
+  AddAction(view, "actActualSize", tr("&Actual Size"),
+            //: Keyboard shortcut: keep as it is
+            QKeySequence(tr("Ctrl+0")), &DesktopWindow::ActualSize);
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("menuHelp"));
@@ -306,9 +326,15 @@ void DesktopWindow::OpenRecent(const QString& fileName) {
     recent_.Remove(fileName);
     FillRecentMenu();
     // As Read Setup says it of a pipe or a folder.
-    const char* why = info.exists() ? " is not a regular file." : " is no longer there.";
-    platform_.ShowMessage("The file " + ShownText(fileName.toStdString(), std::string::npos) + why +
-                          "  It has been taken off the list of recent files.");
+    const QString shown =
+        QString::fromStdString(ShownText(fileName.toStdString(), std::string::npos));
+    const QString said =
+        info.exists()
+            ? tr("The file %1 is not a regular file.  It has been taken off the list of recent "
+                 "files.")
+            : tr("The file %1 is no longer there.  It has been taken off the list of recent "
+                 "files.");
+    platform_.ShowMessage(said.arg(shown).toStdString());
     return;
   }
   form_->ReadSetupFrom(fileName.toStdString());
@@ -323,7 +349,7 @@ void DesktopWindow::PauseOrContinue() {
 }
 
 void DesktopWindow::ShowShortcuts() {
-  std::string text = "Keyboard shortcuts:\r\n";
+  std::string text = tr("Keyboard shortcuts:").toStdString() + "\r\n";
   for (const QAction* action : findChildren<QAction*>()) {
     if (action->shortcut().isEmpty()) continue;
     QString name = action->text();
@@ -332,9 +358,11 @@ void DesktopWindow::ShowShortcuts() {
     text += "\r\n" + action->shortcut().toString(QKeySequence::NativeText).toStdString() + "\t" +
             name.toStdString();
   }
-  text += std::string("\r\n\r\nTab and Shift+Tab move between the fields, scroll bars, buttons ") +
-          "and plots.  Enter or Space presses a button; the arrow keys move a scroll bar; " +
-          "Left and Right on a plot select the neighbouring cell.";
+  text += "\r\n\r\n" +
+          tr("Tab and Shift+Tab move between the fields, scroll bars, buttons and plots.  Enter or "
+             "Space presses a button; the arrow keys move a scroll bar; Left and Right on a plot "
+             "select the neighbouring cell.")
+              .toStdString();
   platform_.ShowMessage(text);
 }
 

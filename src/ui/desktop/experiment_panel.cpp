@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,7 +35,9 @@ Widget* Named(Widget* widget, const char* name, const QString& accessible, const
 QComboBox* Choice(const char* name, const QString& accessible, const QString& tip,
                   std::initializer_list<const char*> words) {
   auto* box = Named(new QComboBox, name, accessible, tip);
-  for (const char* word : words) box->addItem(QString::fromLatin1(word));
+  for (const char* word : words) {
+    box->addItem(QCoreApplication::translate("tonvale::ExperimentPanel", word));
+  }
   return box;
 }
 
@@ -69,18 +72,25 @@ ExperimentPanel::ExperimentPanel(frmTonvale& form, QWidget* owner)
   setWindowTitle(tr("Experiment"));
   setAccessibleName(tr("Experiment panel"));
 
+  // Each box's entries are short words, looked up as the box is made.
   leftEnd_ = Choice("expLeftEnd", tr("Left end"),
                     tr("What the left end does: fixed (held at 0), free (a ring on a rod), open "
                        "(waves leave) or driven (follows the driver below)"),
-                    {"fixed", "free", "open", "driven"});
+                    {QT_TRANSLATE_NOOP("tonvale::ExperimentPanel", "fixed"),
+                     QT_TRANSLATE_NOOP("tonvale::ExperimentPanel", "free"),
+                     QT_TRANSLATE_NOOP("tonvale::ExperimentPanel", "open"),
+                     QT_TRANSLATE_NOOP("tonvale::ExperimentPanel", "driven")});
   rightEnd_ = Choice("expRightEnd", tr("Right end"),
                      tr("What the right end does: fixed (held at 0), free (a ring on a rod) or "
                         "open (waves leave)"),
-                     {"fixed", "free", "open"});
+                     {QT_TRANSLATE_NOOP("tonvale::ExperimentPanel", "fixed"),
+                      QT_TRANSLATE_NOOP("tonvale::ExperimentPanel", "free"),
+                      QT_TRANSLATE_NOOP("tonvale::ExperimentPanel", "open")});
   drive_ = Choice("expDrive", tr("Driver"),
-                  tr("How the driven left end moves: an oscillator A sin(2\u03c0ft) from the start "
+                  tr("How the driven left end moves: an oscillator A sin(2πft) from the start "
                      "of the run, or one smooth pulse at the start and at each Send Pulse"),
-                  {"oscillator", "pulse"});
+                  {QT_TRANSLATE_NOOP("tonvale::ExperimentPanel", "oscillator"),
+                   QT_TRANSLATE_NOOP("tonvale::ExperimentPanel", "pulse")});
   amplitude_ =
       NumberField("expAmplitude", tr("Drive amplitude"),
                   tr("The driver's amplitude A: the height of the oscillation or the pulse"));
@@ -98,7 +108,8 @@ ExperimentPanel::ExperimentPanel(frmTonvale& form, QWidget* owner)
   equation_ = Choice("expEquation", tr("String's equation"),
                      tr("designed: the velocity changes by d/dx(c\u00b2 dy/dx); physical: "
                         "\u03c1 y_tt = d/dx(T dy/dx), as a real string whose density varies"),
-                     {"designed", "physical"});
+                     {QT_TRANSLATE_NOOP("tonvale::ExperimentPanel", "designed"),
+                      QT_TRANSLATE_NOOP("tonvale::ExperimentPanel", "physical")});
   probe_ = Named(new QSpinBox, "expProbeCell", tr("Probe cell"),
                  tr("The cell the probe records after every step of a run; 0 records the cell a "
                     "quarter along the string"));

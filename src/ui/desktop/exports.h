@@ -73,8 +73,9 @@ SaveResult SavePicture(const std::filesystem::path& path, frmTonvale& w, Picture
 std::string Reported(frmTonvale& w, const SaveResult& saved, const std::string& done);
 
 // The texts of the exports: what the status line says after one.
+// (English; looked up in context "Exports" where shown.)
 inline constexpr const char* kEmptyStoreExported =
-    "The store holds no snapshots: only the header was written.";
+    QT_TRANSLATE_NOOP("Exports", "The store holds no snapshots: only the header was written.");
 
 // What the user starts from the menu. Each asks for a file through the
 // platform's file dialog, writes it through the safe save and reports a

@@ -1,5 +1,6 @@
 #include "ui/desktop/mode_editor.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,17 +28,21 @@ double NumberAt(const QTableWidget* table, int row, int column) {
 QString ShapesText(ModeFamily family) {
   switch (family) {
     case ModeFamily::FixedFixed:
-      return QObject::tr("Both ends held: mode n is sin(n\u03c0x), f = n c/2.");
+      return QCoreApplication::translate("tonvale::ModeEditor",
+                                         "Both ends held: mode n is sin(nπx), f = n c/2.");
     case ModeFamily::FreeFree:
-      return QObject::tr("Both ends free: mode n is cos(n\u03c0x), f = n c/2.");
+      return QCoreApplication::translate("tonvale::ModeEditor",
+                                         "Both ends free: mode n is cos(nπx), f = n c/2.");
     case ModeFamily::FixedFree:
-      return QObject::tr(
-          "Left end held, right end free: mode n is sin((2n\u22121)\u03c0x/2), "
-          "f = (2n\u22121) c/4.");
+      return QCoreApplication::translate(
+          "tonvale::ModeEditor",
+          "Left end held, right end free: mode n is sin((2n−1)πx/2), "
+          "f = (2n−1) c/4.");
     case ModeFamily::FreeFixed:
-      return QObject::tr(
-          "Left end free, right end held: mode n is cos((2n\u22121)\u03c0x/2), "
-          "f = (2n\u22121) c/4.");
+      return QCoreApplication::translate(
+          "tonvale::ModeEditor",
+          "Left end free, right end held: mode n is cos((2n−1)πx/2), "
+          "f = (2n−1) c/4.");
   }
   return {};
 }
@@ -66,8 +71,8 @@ ModeEditor::ModeEditor(frmTonvale& form, QWidget* owner) : QDialog(owner), form_
   table_->horizontalHeaderItem(kAmplitude)
       ->setToolTip(tr("How far the mode moves the string, from -1 to 1"));
   table_->horizontalHeaderItem(kPhase)->setToolTip(
-      tr("The mode moves as a cos(2\u03c0ft \u2212 phase): at the start its displacement is "
-         "a cos(phase) and its velocity 2\u03c0f a sin(phase)"));
+      tr("The mode moves as a cos(2πft − phase): at the start its displacement is "
+         "a cos(phase) and its velocity 2πf a sin(phase)"));
   table_->horizontalHeaderItem(kFrequency)
       ->setToolTip(tr("The mode's frequency on a uniform string of the present ends and tension"));
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

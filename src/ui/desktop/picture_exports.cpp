@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "model/snapshot_store.h"
 #include "plots/profile_plot.h"
 #include "plots/space_time.h"
+#include "texts/translation.h"
 #include "ui/binding/frm_tonvale.h"
 #include "ui/desktop/exports.h"
 #include "ui/widgets/painter_surface.h"
@@ -30,8 +32,11 @@
 namespace tonvale {
 namespace {
 
-constexpr const char* kPictureFilter =
-    "PNG Image (*.png)|*.png|SVG Image (*.svg)|*.svg|PDF Document (*.pdf)|*.pdf";
+//: File dialog filters: translate the descriptions only, keep every | and every pattern
+constexpr const char* kPictureFilter = QT_TRANSLATE_NOOP(
+    "FileFilters", "PNG Image (*.png)|*.png|SVG Image (*.svg)|*.svg|PDF Document (*.pdf)|*.pdf");
+
+QString Translated(const char* text) { return QCoreApplication::translate("Exports", text); }
 // A light compression: the pictures are mostly flat colour, and the heavier
 // levels take several times as long for a few per cent.
 constexpr int kPngQuality = 80;
@@ -196,11 +201,14 @@ AxesLayout AxesLayoutOf(frmTonvale& w, PictureKind which) {
                                                                       : w.txtVelocityMax;
   a.lower = lower->text().trimmed();
   a.upper = upper->text().trimmed();
-  const char* name = which == PictureKind::DisplacementWithAxes ? "Displacement"
-                     : which == PictureKind::DensityWithAxes    ? "Density"
-                                                                : "Velocity";
-  a.captionText = QString::fromUtf8(name) + QStringLiteral(" along the string, x from 0 to 1.\n") +
-                  QString::fromStdString(PictureCaption(w));
+  const char* name =
+      which == PictureKind::DisplacementWithAxes
+          ? QT_TRANSLATE_NOOP("Exports", "Displacement along the string, x from 0 to 1.")
+      : which == PictureKind::DensityWithAxes
+          ? QT_TRANSLATE_NOOP("Exports", "Density along the string, x from 0 to 1.")
+          : QT_TRANSLATE_NOOP("Exports", "Velocity along the string, x from 0 to 1.");
+  a.captionText =
+      Translated(name) + QStringLiteral("\n") + QString::fromStdString(PictureCaption(w));
   const double line = metrics.height();
   const double gap = std::ceil(line / 2);
   const double left =
@@ -361,8 +369,11 @@ QByteArray PictureSvg(frmTonvale& w, PictureKind which) {
 
 std::string PictureCaption(frmTonvale& w) {
   const StringModel& m = w.m;
-  return m.TitleText + "\n" + TimeText(m.Time) + "   Scheme " + IntText(m.NDifferenceScheme) +
-         "   N = " + IntText(m.NGridCells);
+  //: Caption of an exported picture: the time, the difference scheme and the number of cells
+  const std::string line =
+      QCoreApplication::translate("Exports", "%1   Scheme %2   N = %3").toStdString();
+  return m.TitleText + "\n" +
+         FillIn(line, {TimeText(m.Time), IntText(m.NDifferenceScheme), IntText(m.NGridCells)});
 }
 
 QByteArray PicturePdf(frmTonvale& w, PictureKind which) {
@@ -428,18 +439,25 @@ SaveResult SavePicture(const std::filesystem::path& path, frmTonvale& w, Picture
 
 std::string ExportPicture(frmTonvale& w, PictureKind which) {
   const std::optional<std::string> name =
-      w.platform.ChooseFile(FileDialogMode::Save, kPictureFilter, 1, "Export Picture");
+      w.platform.ChooseFile(FileDialogMode::Save, ShownFileFilter(kPictureFilter), 1,
+                            QCoreApplication::translate("Exports", "Export Picture").toStdString());
   if (!name || name->empty()) return {};
   const std::filesystem::path path = WithSuffix(std::filesystem::path(*name), ".png");
   const PictureFormat format = FormatOfFileName(path);
   int scale = 1;
   if (format == PictureFormat::Png) {
     const std::string answer = w.platform.AskText(
-        "Draw the picture at 1, 2 or 4 times the size of the screen:", "Export Picture", "2");
+        QCoreApplication::translate("Exports",
+                                    "Draw the picture at 1, 2 or 4 times the size of the screen:")
+            .toStdString(),
+        QCoreApplication::translate("Exports", "Export Picture").toStdString(), "2");
     if (answer.empty()) return {};
     const std::optional<int> chosen = ScaleFromText(answer);
     if (!chosen) {
-      w.platform.ShowMessage("The picture can be drawn at 1, 2 or 4 times the size of the screen.");
+      w.platform.ShowMessage(
+          QCoreApplication::translate(
+              "Exports", "The picture can be drawn at 1, 2 or 4 times the size of the screen.")
+              .toStdString());
       return {};
     }
     scale = *chosen;
@@ -449,7 +467,10 @@ std::string ExportPicture(frmTonvale& w, PictureKind which) {
     const BusyPointer busy(w.platform);
     saved = SavePicture(path, w, which, format, scale);
   }
-  return Reported(w, saved, "Picture saved to " + path.string());
+  return Reported(
+      w, saved,
+      FillIn(QCoreApplication::translate("Exports", "Picture saved to %1").toStdString(),
+             {path.string()}));
 }
 
 std::string CopyPicture(frmTonvale& w) {
@@ -462,6 +483,7 @@ std::string CopyPicture(frmTonvale& w) {
   data->setData(QStringLiteral("image/png"), png);
   data->setImageData(image);
   QGuiApplication::clipboard()->setMimeData(data.release());
-  return "Picture of the window copied to the clipboard";
+  return QCoreApplication::translate("Exports", "Picture of the window copied to the clipboard")
+      .toStdString();
 }
 }  // namespace tonvale

@@ -27,6 +27,7 @@
 #include "analysis/probe_readouts.h"
 #include "files/csv_writer.h"
 #include "model/string_modes.h"
+#include "texts/translation.h"
 #include "ui/binding/frm_tonvale.h"
 #include "ui/desktop/high_contrast.h"
 #include "ui/desktop/settings_values.h"
@@ -586,38 +587,47 @@ void ProbeChartPanel::Told(const std::string& text) {
 
 std::string ProbeChartPanel::ExportCsv() {
   Platform& platform = form_.platform;
-  const std::optional<std::filesystem::path> path =
-      ChooseFileToSave(platform, kCsvFileFilter, "Export Probe Record as CSV", ".csv");
+  const std::optional<std::filesystem::path> path = ChooseFileToSave(
+      platform, kCsvFileFilter, tr("Export Probe Record as CSV").toStdString(), ".csv");
   if (!path) return {};
   const StringModel& m = form_.m;
   const SaveResult saved = SaveShowingBusy(platform, [&] {
     return SaveTextFile(*path, [&m](TextSink& sink) { return WriteProbeChartCsv(m, sink); });
   });
-  return ReportSave(platform, saved, "Probe record saved to " + path->string());
+  return ReportSave(platform, saved,
+                    FillIn(tr("Probe record saved to %1").toStdString(), {path->string()}));
 }
 
 std::string ProbeChartPanel::ExportPng() {
   Platform& platform = form_.platform;
-  const std::optional<std::filesystem::path> path =
-      ChooseFileToSave(platform, "PNG Image (*.png)|*.png", "Export Probe Chart as PNG", ".png");
+  const std::optional<std::filesystem::path> path = ChooseFileToSave(
+      platform,
+      //: File dialog filter: translate the description only, keep | and the pattern
+      QT_TRANSLATE_NOOP("FileFilters", "PNG Image (*.png)|*.png"),
+      tr("Export Probe Chart as PNG").toStdString(), ".png");
   if (!path) return {};
   Refresh();
   const QByteArray bytes = ChartPng(*view_);
   const SaveResult saved =
       SaveShowingBusy(platform, [&path, &bytes] { return SaveBytes(*path, bytes); });
-  return ReportSave(platform, saved, "Chart saved to " + path->string());
+  return ReportSave(platform, saved,
+                    FillIn(tr("Chart saved to %1").toStdString(), {path->string()}));
 }
 
 std::string ProbeChartPanel::ExportSvg() {
   Platform& platform = form_.platform;
-  const std::optional<std::filesystem::path> path =
-      ChooseFileToSave(platform, "SVG Image (*.svg)|*.svg", "Export Probe Chart as SVG", ".svg");
+  const std::optional<std::filesystem::path> path = ChooseFileToSave(
+      platform,
+      //: File dialog filter: translate the description only, keep | and the pattern
+      QT_TRANSLATE_NOOP("FileFilters", "SVG Image (*.svg)|*.svg"),
+      tr("Export Probe Chart as SVG").toStdString(), ".svg");
   if (!path) return {};
   Refresh();
   const QByteArray bytes = ChartSvg(*view_, windowTitle());
   const SaveResult saved =
       SaveShowingBusy(platform, [&path, &bytes] { return SaveBytes(*path, bytes); });
-  return ReportSave(platform, saved, "Chart saved to " + path->string());
+  return ReportSave(platform, saved,
+                    FillIn(tr("Chart saved to %1").toStdString(), {path->string()}));
 }
 
 void ProbeChartPanel::SetZoomPercent(int percent) {

@@ -2,6 +2,7 @@
 
 #include "ui/desktop/quit_question.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
@@ -12,10 +13,6 @@
 namespace tonvale {
 namespace {
 
-constexpr const char* kSaveQuestion =
-    "The set-up has changed since it was last written or read. Write it to a setup file before "
-    "quitting?";
-
 class QuitQuestion : public QObject {
  public:
   QuitQuestion(QWidget& window, frmTonvale& form) : QObject(&window), form_(form) {}
@@ -25,7 +22,11 @@ class QuitQuestion : public QObject {
     if (event->type() != QEvent::Close || !form_.form().SetUpChangedSinceFile()) {
       return QObject::eventFilter(watched, event);
     }
-    switch (form_.platform.AskToSave(kSaveQuestion)) {
+    switch (form_.platform.AskToSave(
+        QCoreApplication::translate("QuitQuestion",
+                                    "The set-up has changed since it was last written or read. "
+                                    "Write it to a setup file before quitting?")
+            .toStdString())) {
       case SaveChoice::Discard:
         return false;
       case SaveChoice::Save:

@@ -3,6 +3,7 @@
 #include "ui/desktop/set_up_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,13 +39,19 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& text, const QKeyS
 }  // namespace
 
 QMenu* CreateEditMenu(QMenuBar* bar, QMenu* before, frmTonvale& form) {
-  auto* edit = new QMenu(QObject::tr("&Edit"), bar);
+  auto* edit = new QMenu(QCoreApplication::translate("SetUpMenu", "&Edit"), bar);
   edit->setObjectName(QStringLiteral("menuEdit"));
   bar->insertMenu(before->menuAction(), edit);
-  QAction* undo = AddItem(edit, "actUndo", QObject::tr("&Undo"),
-                          QKeySequence(QObject::tr("Ctrl+Z")), &Form::Undo, form);
-  QAction* redo = AddItem(edit, "actRedo", QObject::tr("&Redo"),
-                          QKeySequence(QObject::tr("Ctrl+Shift+Z")), &Form::Redo, form);
+  QAction* undo =
+      AddItem(edit, "actUndo", QCoreApplication::translate("SetUpMenu", "&Undo"),
+
+              //: Keyboard shortcut: keep as it is
+              QKeySequence(QCoreApplication::translate("SetUpMenu", "Ctrl+Z")), &Form::Undo, form);
+  QAction* redo = AddItem(edit, "actRedo", QCoreApplication::translate("SetUpMenu", "&Redo"),
+
+                          //: Keyboard shortcut: keep as it is
+                          QKeySequence(QCoreApplication::translate("SetUpMenu", "Ctrl+Shift+Z")),
+                          &Form::Redo, form);
   ShowEnabledWhileOpen(
       edit, undo, [](const Form& f) { return f.CanUndo(); }, form);
   ShowEnabledWhileOpen(
@@ -53,8 +60,12 @@ QMenu* CreateEditMenu(QMenuBar* bar, QMenu* before, frmTonvale& form) {
 }
 
 void AddBackToSetUp(QMenu* run, frmTonvale& form) {
-  QAction* back = AddItem(run, "actBackToSetUp", QObject::tr("Back to &Set-Up"),
-                          QKeySequence(QObject::tr("Ctrl+Shift+R")), &Form::BackToSetUp, form);
+  QAction* back =
+      AddItem(run, "actBackToSetUp", QCoreApplication::translate("SetUpMenu", "Back to &Set-Up"),
+
+              //: Keyboard shortcut: keep as it is
+              QKeySequence(QCoreApplication::translate("SetUpMenu", "Ctrl+Shift+R")),
+              &Form::BackToSetUp, form);
   ShowEnabledWhileOpen(
       run, back, [](const Form& f) { return f.CanGoBackToSetUp(); }, form);
 }

@@ -42,9 +42,9 @@ QString GuardSettingsFiles(const QStringList& files, const QString& spareFolder)
       QSettings::setPath(format, scope, spareFolder);
     }
   }
-  return QStringLiteral(
-             "The settings file %1 is not a regular file: the window starts with its defaults "
-             "and keeps no settings this time.")
+  return QCoreApplication::translate("Settings",
+                                     "The settings file %1 is not a regular file: the window "
+                                     "starts with its defaults and keeps no settings this time.")
       .arg(*unusable);
 }
 

@@ -5,6 +5,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QMenu>
 #include <QMetaObject>
@@ -13,6 +14,7 @@
 
 #include "files/elements.h"
 #include "sound/wav.h"
+#include "texts/translation.h"
 #include "ui/binding/frm_tonvale.h"
 #include "ui/widgets/save_from_screen.h"
 
@@ -24,7 +26,9 @@
 namespace tonvale {
 namespace {
 
-constexpr const char* kWavFileFilter = "WAV Files (*.wav)|*.wav|All Files (*.*)|*.*";
+//: File dialog filters: translate the descriptions only, keep every | and every pattern
+constexpr const char* kWavFileFilter =
+    QT_TRANSLATE_NOOP("FileFilters", "WAV Files (*.wav)|*.wav|All Files (*.*)|*.*");
 
 // Making a sound for listening yields to the window and to its run.
 constexpr int kMakingNiceness = 5;
@@ -50,11 +54,14 @@ class AudioOutputPlayer final : public SoundPlayer {
   QString Unavailable() const override {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "tonvale::SoundMenus",
           "No audio device: the sound cannot be played here; File > Save Sound as WAV… saves it.");
     }
     if (!device.isFormatSupported(PcmFormat())) {
-      return QStringLiteral("The audio device %1 does not play 16-bit sound at 44.1 kHz.")
+      return QCoreApplication::translate(
+                 "tonvale::SoundMenus",
+                 "The audio device %1 does not play 16-bit sound at 44.1 kHz.")
           .arg(device.description());
     }
     return {};
@@ -94,9 +101,12 @@ QByteArray PcmBytes(const sound::Sound& s) {
 }
 
 QString Described(const sound::SoundOptions& o) {
-  return QStringLiteral("%1 sound, c/2L at %2 Hz, %3 s")
-      .arg(o.source == sound::SoundSource::Modes ? QStringLiteral("the modes'")
-                                                 : QStringLiteral("the probe's"))
+  //: The sound told in the status line; c/2L is the fundamental of the string, played at %1 Hz
+  return (o.source == sound::SoundSource::Modes
+              ? QCoreApplication::translate("tonvale::SoundMenus",
+                                            "the modes' sound, c/2L at %1 Hz, %2 s")
+              : QCoreApplication::translate("tonvale::SoundMenus",
+                                            "the probe's sound, c/2L at %1 Hz, %2 s"))
       .arg(QString::fromStdString(RealText(o.pitch)))
       .arg(QString::fromStdString(RealText(o.seconds)));
 }
@@ -185,7 +195,7 @@ void SoundMenus::Listen(sound::SoundSource source) {
   StopListening();
   const uint64_t generation = ++generation_;
   const sound::SoundOptions options = Options(source);
-  tell_(QStringLiteral("Making %1…").arg(Described(options)));
+  tell_(tr("Making %1…").arg(Described(options)));
   worker_ = std::jthread([this, generation, options,
                           model = CopyWithoutRunRecords(form_.m)](std::stop_token stop) {
     YieldToTheWindow();
@@ -202,10 +212,10 @@ void SoundMenus::Finished(uint64_t generation, const sound::Sound& s, sound::Sou
   if (generation != generation_) return;
   if (worker_.joinable()) worker_.join();  // it has nothing left to do but return
   if (!s.refusal.empty()) {
-    tell_(QStringLiteral("No sound: %1").arg(QString::fromStdString(s.refusal)));
+    tell_(tr("No sound: %1").arg(QString::fromStdString(s.refusal)));
   } else {
     Player().Play(PcmBytes(s));
-    QString said = QStringLiteral("Playing %1.").arg(Described(options));
+    QString said = tr("Playing %1.").arg(Described(options));
     if (!s.note.empty()) said += QStringLiteral(" ") + QString::fromStdString(s.note);
     tell_(said);
   }
@@ -226,14 +236,15 @@ void SoundMenus::StopListening() {
 }
 
 std::string SoundMenus::SaveSoundAsWav() {
-  const std::optional<std::filesystem::path> path =
-      ChooseFileToSave(form_.platform, kWavFileFilter, "Save Sound as WAV", ".wav");
+  const std::optional<std::filesystem::path> path = ChooseFileToSave(
+      form_.platform, kWavFileFilter, tr("Save Sound as WAV").toStdString(), ".wav");
   if (!path) return {};
   const sound::SoundOptions options = Options(lastSource_);
   const StringModel model = CopyWithoutRunRecords(form_.m);
   std::string note;
   const SaveResult saved = SaveWithProgress(
-      form_.platform, "Making the sound for " + path->string(), [&](const SaveProgress& progress) {
+      form_.platform, FillIn(tr("Making the sound for %1").toStdString(), {path->string()}),
+      [&](const SaveProgress& progress) {
         std::stop_source stop;
         int64_t shown = -1;
         const sound::Sound s = sound::MakeSound(
@@ -252,15 +263,15 @@ std::string SoundMenus::SaveSoundAsWav() {
           return r;
         }
         if (!s.refusal.empty()) {
-          r.Message = "No sound to save: " + s.refusal;
+          r.Message = FillIn(tr("No sound to save: %1").toStdString(), {s.refusal});
           return r;
         }
         note = s.note;
         return sound::SaveWav(*path, s);
       });
-  std::string said = ReportSave(
-      form_.platform, saved,
-      "Sound saved to " + path->string() + " (" + Described(options).toStdString() + ")");
+  std::string said = ReportSave(form_.platform, saved,
+                                FillIn(tr("Sound saved to %1 (%2)").toStdString(),
+                                       {path->string(), Described(options).toStdString()}));
   if (!said.empty() && !note.empty()) said += " " + note;
   return said;
 }

@@ -1,6 +1,7 @@
 #include "ui/desktop/status_line.h"
 
 #include <QAbstractSlider>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -13,11 +14,18 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+QString Translated(const char* text) { return QCoreApplication::translate("StatusLine", text); }
+
 QLabel* Field(QStatusBar* bar, const char* name) {
   auto* label = new QLabel(bar);
   label->setObjectName(QString::fromUtf8(name));
   label->setTextFormat(Qt::PlainText);
   return label;
+}
+
+//: The status line: the largest difference from the exact solution, "largest error 0.0123"
+QString LargestErrorText(const QString& number) {
+  return QCoreApplication::translate("StatusLine", "largest error %1").arg(number);
 }
 
 }  // namespace
@@ -29,27 +37,42 @@ RunState RunStateOf(const StringModel& m) {
 }
 
 StatusTexts StatusTextsOf(const StringModel& m, std::optional<int32_t> browsed) {
-  static const char* const kStates[] = {"Ready", "Running", "Paused", "Ended"};
+  //: The state of the run, first in the status line (bold, about 10 characters)
+  static const char* const kStates[] = {
+      QT_TRANSLATE_NOOP("StatusLine", "Ready"), QT_TRANSLATE_NOOP("StatusLine", "Running"),
+      QT_TRANSLATE_NOOP("StatusLine", "Paused"), QT_TRANSLATE_NOOP("StatusLine", "Ended")};
   const RunState state = RunStateOf(m);
   StatusTexts t;
-  t.state = QString::fromUtf8(kStates[static_cast<int>(state)]);
-  const std::string run =
-      FormatNumber(m.Time, "#0.0####") + " of " + FormatNumber(m.TEnd, "#0.0####");
+  t.state = Translated(kStates[static_cast<int>(state)]);
+  //: The time reached and the end time of the run, "0.25 of 4.0"
+  const QString run =
+      QCoreApplication::translate("StatusLine", "%1 of %2")
+          .arg(Text(FormatNumber(m.Time, "#0.0####")), Text(FormatNumber(m.TEnd, "#0.0####")));
   if (browsed && *browsed >= 0 && *browsed < kStoredTimeEntries) {
-    t.time = Text("Snapshot " + IntText(*browsed) + ": t = " +
-                  FormatNumber(m.StoredTime[*browsed], "#0.0####") + " (run at " + run + ")");
+    t.time = QCoreApplication::translate("StatusLine", "Snapshot %1: t = %2 (run at %3)")
+                 .arg(Text(IntText(*browsed)),
+                      Text(FormatNumber(m.StoredTime[*browsed], "#0.0####")), run);
   } else {
-    t.time = Text("t = " + run);
+    //: The time of the run in the status line; t is the time of the wave equation
+    t.time = QCoreApplication::translate("StatusLine", "t = %1").arg(run);
   }
-  t.scheme = Text("Scheme " + IntText(m.NDifferenceScheme));
+  //: The number of the difference scheme in the status line
+  t.scheme = QCoreApplication::translate("StatusLine", "Scheme %1")
+                 .arg(Text(IntText(m.NDifferenceScheme)));
   if (const char* name = SchemeShortName(m.NDifferenceScheme); *name != '\0') {
     t.scheme += QStringLiteral(": ") + QString::fromUtf8(name);
   }
-  t.overlay = m.MultiplePlots != 0 ? QStringLiteral("Multi") : QStringLiteral("Single");
+  //: Status line: each new plot is drawn over the earlier ones (one short word)
+  t.overlay = m.MultiplePlots != 0 ? QCoreApplication::translate("StatusLine", "Multi")
+                                   //: Status line: each new plot replaces the last (one short word)
+                                   : QCoreApplication::translate("StatusLine", "Single");
   const int32_t stored = StoreEmptied(m) ? 0 : m.NStoredStates;
-  t.snapshots = Text(IntText(stored) + (stored == 1 ? " snapshot" : " snapshots"));
+  t.snapshots = (stored == 1 ? QCoreApplication::translate("StatusLine", "%1 snapshot")
+                             : QCoreApplication::translate("StatusLine", "%1 snapshots"))
+                    .arg(Text(IntText(stored)));
   t.experiment = QString::fromStdString(DescribeExperiment(m));
-  if (state == RunState::Ended) t.hint = QStringLiteral("Press Restart to start again from t = 0");
+  if (state == RunState::Ended)
+    t.hint = QCoreApplication::translate("StatusLine", "Press Restart to start again from t = 0");
   return t;
 }
 
@@ -76,7 +99,7 @@ StatusLine::StatusLine(const StringModel& model, QWidget* parent)
   experiment_->hide();
   addWidget(exact_);
   // As wide as the widest number the field can show.
-  exact_->setText(QStringLiteral("largest error -8.88e-888"));
+  exact_->setText(LargestErrorText(QStringLiteral("-8.88e-888")));
   exact_->setFixedSize(exact_->sizeHint());
   exact_->clear();
   exact_->hide();
@@ -141,7 +164,7 @@ void StatusLine::ShowExactError() {
     exact_->clear();
     return;
   }
-  exact_->setText(QStringLiteral("largest error %1").arg(*exactToShow_, 0, 'g', 3));
+  exact_->setText(LargestErrorText(QString::number(*exactToShow_, 'g', 3)));
   exact_->show();
 }
 

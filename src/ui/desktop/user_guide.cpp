@@ -40,8 +40,6 @@ namespace {
 
 const QString kGuideWindowName = QStringLiteral("wndUserGuide");
 
-QString Translated(const char* text) { return QCoreApplication::translate("UserGuide", text); }
-
 // The guide window: the browser, with a find bar along its bottom edge that
 // Ctrl+F opens. The bar stands in a margin of the browser below its page,
 // so the page is never covered.
@@ -52,25 +50,26 @@ class GuideBrowser : public QTextBrowser {
     bar_->setAutoFillBackground(true);
     auto* row = new QHBoxLayout(bar_);
     row->setContentsMargins(6, 4, 6, 4);
-    auto* label = new QLabel(Translated("&Find:"), bar_);
+    auto* label = new QLabel(QCoreApplication::translate("UserGuide", "&Find:"), bar_);
     field_ = new QLineEdit(bar_);
     field_->setObjectName(QStringLiteral("guideFindField"));
     field_->setClearButtonEnabled(true);
     label->setBuddy(field_);
     auto* previous = new QToolButton(bar_);
     previous->setObjectName(QStringLiteral("guideFindPrevious"));
-    previous->setText(Translated("&Previous"));
-    previous->setToolTip(Translated("Find the previous match (Shift+F3)"));
+    previous->setText(QCoreApplication::translate("UserGuide", "&Previous"));
+    previous->setToolTip(
+        QCoreApplication::translate("UserGuide", "Find the previous match (Shift+F3)"));
     auto* next = new QToolButton(bar_);
     next->setObjectName(QStringLiteral("guideFindNext"));
-    next->setText(Translated("&Next"));
-    next->setToolTip(Translated("Find the next match (F3)"));
+    next->setText(QCoreApplication::translate("UserGuide", "&Next"));
+    next->setToolTip(QCoreApplication::translate("UserGuide", "Find the next match (F3)"));
     said_ = new QLabel(bar_);
     said_->setObjectName(QStringLiteral("guideFindStatus"));
     auto* shut = new QToolButton(bar_);
     shut->setObjectName(QStringLiteral("guideFindClose"));
-    shut->setText(Translated("Close"));
-    shut->setToolTip(Translated("Close the find bar (Escape)"));
+    shut->setText(QCoreApplication::translate("UserGuide", "Close"));
+    shut->setToolTip(QCoreApplication::translate("UserGuide", "Close the find bar (Escape)"));
     row->addWidget(label);
     row->addWidget(field_, 1);
     row->addWidget(previous);
@@ -208,12 +207,13 @@ class GuideBrowser : public QTextBrowser {
     wrapped.movePosition(direction == Direction::Backward ? QTextCursor::End : QTextCursor::Start);
     setTextCursor(wrapped);
     if (find(text, flags)) {
-      said_->setText(direction == Direction::Backward ? Translated("From the end")
-                                                      : Translated("From the top"));
+      said_->setText(direction == Direction::Backward
+                         ? QCoreApplication::translate("UserGuide", "From the end")
+                         : QCoreApplication::translate("UserGuide", "From the top"));
       return;
     }
     setTextCursor(from);
-    said_->setText(Translated("Not found"));
+    said_->setText(QCoreApplication::translate("UserGuide", "Not found"));
   }
 
   QWidget* bar_;
@@ -239,7 +239,7 @@ QTextBrowser* ShowUserGuide(QWidget* parent) {
     browser->setWindowFlag(Qt::Window);
     browser->setObjectName(kGuideWindowName);
     browser->setAttribute(Qt::WA_DeleteOnClose, false);
-    browser->setWindowTitle(Translated("Tonvale user guide"));
+    browser->setWindowTitle(QCoreApplication::translate("UserGuide", "Tonvale user guide"));
     browser->setOpenExternalLinks(true);
     // The guide and its pictures come from the resource; a relative link
     // such as images/window.png is found beside the guide.
@@ -253,21 +253,29 @@ QTextBrowser* ShowUserGuide(QWidget* parent) {
   return browser;
 }
 
+// The titles are the examples' own (English); the menu shows them translated.
 QList<ExampleEntry> ExampleEntries() {
   return {
-      {QStringLiteral("Density step: reflection and transmission"),
+      {QStringLiteral(QT_TRANSLATE_NOOP("Examples", "Density step: reflection and transmission")),
        QStringLiteral("density-step.txt")},
-      {QStringLiteral("Heavy bead"), QStringLiteral("heavy-bead.txt")},
-      {QStringLiteral("Travelling pulse"), QStringLiteral("travelling-pulse.txt")},
-      {QStringLiteral("Standing wave, mode 3"), QStringLiteral("standing-wave-mode-3.txt")},
-      {QStringLiteral("String of 7 masses"), QStringLiteral("seven-masses.txt")},
-      {QStringLiteral("Pulse reflecting from a free end"),
+      {QStringLiteral(QT_TRANSLATE_NOOP("Examples", "Heavy bead")),
+       QStringLiteral("heavy-bead.txt")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("Examples", "Travelling pulse")),
+       QStringLiteral("travelling-pulse.txt")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("Examples", "Standing wave, mode 3")),
+       QStringLiteral("standing-wave-mode-3.txt")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("Examples", "String of 7 masses")),
+       QStringLiteral("seven-masses.txt")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("Examples", "Pulse reflecting from a free end")),
        QStringLiteral("free-end-reflection.txt")},
-      {QStringLiteral("Standing wave driven at resonance"),
+      {QStringLiteral(QT_TRANSLATE_NOOP("Examples", "Standing wave driven at resonance")),
        QStringLiteral("driven-standing-wave.txt")},
-      {QStringLiteral("Damped pluck"), QStringLiteral("damped-pluck.txt")},
-      {QStringLiteral("\"Infinite\" string: open ends"), QStringLiteral("open-ends.txt")},
-      {QStringLiteral("String at tension 4"), QStringLiteral("tension-4.txt")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("Examples", "Damped pluck")),
+       QStringLiteral("damped-pluck.txt")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("Examples", "\"Infinite\" string: open ends")),
+       QStringLiteral("open-ends.txt")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("Examples", "String at tension 4")),
+       QStringLiteral("tension-4.txt")},
   };
 }
 
@@ -308,9 +316,12 @@ QString ExamplePath(const QString& file) {
 void OpenExample(frmTonvale& window, const QString& file) {
   const QString path = ExamplePath(file);
   if (path.isEmpty()) {
-    window.platform.ShowMessage("The example " + file.toStdString() +
-                                " cannot be found.  Please read it with Read Setup from the "
-                                "examples folder.");
+    window.platform.ShowMessage(
+        QCoreApplication::translate("UserGuide",
+                                    "The example %1 cannot be found.  Please read it with Read "
+                                    "Setup from the examples folder.")
+            .arg(file)
+            .toStdString());
     return;
   }
   window.ReadSetupFrom(path.toStdString());
@@ -320,7 +331,8 @@ QMenu* CreateExampleMenu(frmTonvale& window, QWidget* parent) {
   auto* menu = new QMenu(QCoreApplication::translate("UserGuide", "Open E&xample"), parent);
   menu->setObjectName(QStringLiteral("menuExamples"));
   for (const ExampleEntry& e : ExampleEntries()) {
-    QAction* action = menu->addAction(e.title);
+    QAction* action =
+        menu->addAction(QCoreApplication::translate("Examples", e.title.toUtf8().constData()));
     action->setObjectName(QStringLiteral("actExample_") + e.file);
     const QString file = e.file;
     QObject::connect(action, &QAction::triggered, &window,

@@ -1,5 +1,6 @@
 #include "ui/widgets/qt_platform.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -56,7 +57,8 @@ QScreen* ScreenOf(QWidget* w) {
 class QtProgressBox final : public ProgressBox {
  public:
   QtProgressBox(QWidget* parent, const std::string& label)
-      : dialog_(WithQtLineBreaks(label), QStringLiteral("Cancel"), 0, kSteps, parent) {
+      : dialog_(WithQtLineBreaks(label), QCoreApplication::translate("QtPlatform", "Cancel"), 0,
+                kSteps, parent) {
     dialog_.setWindowTitle(QString::fromUtf8(kApplicationTitle));
     dialog_.setWindowModality(Qt::WindowModal);
     dialog_.setMinimumDuration(500);

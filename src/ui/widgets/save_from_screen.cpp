@@ -1,8 +1,13 @@
 #include "ui/widgets/save_from_screen.h"
 
+#include <QCoreApplication>
 #include <string_view>
 
 namespace tonvale {
+
+std::string ShownFileFilter(const char* filter) {
+  return QCoreApplication::translate("FileFilters", filter).toStdString();
+}
 
 // A name without a suffix gets the one of its format.
 std::filesystem::path WithSuffix(std::filesystem::path path, const char* suffix) {
@@ -14,7 +19,7 @@ std::optional<std::filesystem::path> ChooseFileToSave(Platform& platform, const 
                                                       const std::string& title,
                                                       const char* suffix) {
   const std::optional<std::string> name =
-      platform.ChooseFile(FileDialogMode::Save, filter, 1, title);
+      platform.ChooseFile(FileDialogMode::Save, ShownFileFilter(filter), 1, title);
   if (!name || name->empty()) return std::nullopt;
   return WithSuffix(std::filesystem::path(*name), suffix);
 }

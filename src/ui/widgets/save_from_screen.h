@@ -16,12 +16,20 @@
 
 namespace tonvale {
 
-inline constexpr const char* kCsvFileFilter = "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
+// The filters of the file dialog: descriptions and patterns, each after a
+// "|"; the descriptions are looked up in context "FileFilters".
+//: File dialog filters: translate the descriptions only, keep every | and every pattern
+inline constexpr const char* kCsvFileFilter =
+    QT_TRANSLATE_NOOP("FileFilters", "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
+
+// `filter` in the user's language.
+std::string ShownFileFilter(const char* filter);
 
 // A name without a suffix gets `suffix`.
 std::filesystem::path WithSuffix(std::filesystem::path path, const char* suffix);
 
-// Asks for a file to save through the platform's file dialog; a name
+// Asks for a file to save through the platform's file dialog, with `filter`
+// in the user's language (its text is looked up in "FileFilters"); a name
 // without a suffix gets `suffix` (".csv", say). Nothing when the user
 // cancels.
 std::optional<std::filesystem::path> ChooseFileToSave(Platform& platform, const char* filter,
