@@ -22,9 +22,10 @@ namespace {
 // language, the patterns are not.
 void PrepareDialog(FileDialog& dialog) {
   //: File dialog filter description; keep the pattern in brackets.
-  dialog.Filter = Translation("Form", "All Files (*.*)") + "|*.*|" +
-                  //: File dialog filter description; keep the pattern in brackets.
-                  Translation("Form", "Text Files (*.txt)") + "|*.txt";
+  const std::string all = Translation("Form", "All Files (*.*)");
+  //: File dialog filter description; keep the pattern in brackets.
+  const std::string text = Translation("Form", "Text Files (*.txt)");
+  dialog.Filter = all + "|*.*|" + text + "|*.txt";
   dialog.FilterIndex = 2;
 }
 
