@@ -8,6 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "texts/translation.h"
+
 #if __has_include(<unistd.h>)
 #include <signal.h>
 #include <sys/stat.h>
@@ -21,14 +23,17 @@ namespace tonvale {
 namespace {
 
 std::string Reason(int error) {
-  if (error == 0) return "the data could not be written";
+  if (error == 0) return Translation("Files", "the data could not be written");
   return std::generic_category().message(error);
 }
 
 std::string FailureText(const fs::path& target, const std::string& reason, bool existed) {
-  std::string text = "The file " + target.string() + " could not be saved: " + reason + ".";
+  //: %1 is the file's name, %2 why it could not be saved (a clause with no capital).
+  std::string text = FillIn(Translation("Files", "The file %1 could not be saved: %2."),
+                            {target.string(), reason});
   text += "\r\n";
-  text += existed ? "The file that was there is unchanged." : "No file was written.";
+  text += existed ? Translation("Files", "The file that was there is unchanged.")
+                  : Translation("Files", "No file was written.");
   return text;
 }
 
@@ -238,7 +243,8 @@ SaveResult SaveTextFile(const fs::path& requested, const std::function<bool(Text
   const fs::file_status status = fs::status(target, ec);
   const bool existed = fs::exists(status);
   if (existed && !fs::is_regular_file(status)) {
-    return {false, false, FailureText(requested, "it is not a regular file", true)};
+    return {false, false,
+            FailureText(requested, Translation("Files", "it is not a regular file"), true)};
   }
   if (existed) {
     // A file the user may not write stays as it is, although the folder

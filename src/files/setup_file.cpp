@@ -10,13 +10,16 @@
 
 #include "files/shown_text.h"
 #include "model/numbers.h"
+#include "texts/translation.h"
 
 namespace tonvale {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::string_view kScrewedUp = "You screwed up.   ";
-constexpr std::string_view kIgnored = "This input file will be ignored.";
+// The reader's messages are in the user's language; the file's keys and
+// words they quote are not.
+constexpr const char* kScrewedUp = TONVALE_TEXT("Files", "You screwed up.   ");
+constexpr const char* kIgnored = TONVALE_TEXT("Files", "This input file will be ignored.");
 
 // A setup file of 5001 cells is well under a megabyte; the reader stops at
 // this size rather than holding an arbitrary file in memory.
@@ -65,8 +68,11 @@ std::string NameOf(const std::filesystem::path& path) {
   return ShownText(path.string(), std::string::npos);
 }
 
-std::string ExpectedString(std::string_view expected) {
-  return "I expected to read the string '" + std::string(expected) + "' but ";
+// One line of a refusal: the key or heading the file should hold there, and
+// what it holds.
+std::string ExpectedString(std::string_view expected, std::string_view got) {
+  return FillIn(Translation("Files", "I expected to read the string '%1' but got instead %2"),
+                {expected, got});
 }
 
 SetupReading Refuse(SetupFault fault, std::string firstLine) {
@@ -74,7 +80,7 @@ SetupReading Refuse(SetupFault fault, std::string firstLine) {
   r.Fault = fault;
   r.Message = std::move(firstLine);
   r.Message += kCrLf;
-  r.Message += kIgnored;
+  r.Message += Translation("Files", kIgnored);
   return r;
 }
 
@@ -82,23 +88,21 @@ SetupReading RefuseScrewedUp(SetupFault fault, std::string lines) {
   SetupReading r;
   r.Fault = fault;
   r.Message = std::move(lines);
-  r.Message += kScrewedUp;
-  r.Message += kIgnored;
+  r.Message += Translation("Files", kScrewedUp);
+  r.Message += Translation("Files", kIgnored);
   return r;
 }
 
-SetupReading EndedEarly(std::string_view what) {
-  return Refuse(SetupFault::EndedEarly,
-                "I expected to read " + std::string(what) + " but the file ended.");
+// `pattern` names in %1 what the reader was looking for.
+SetupReading EndedEarly(const char* pattern, std::string_view what = {}) {
+  return Refuse(SetupFault::EndedEarly, FillIn(Translation("Files", pattern), {what}));
 }
 
-SetupReading NotANumber(std::string_view where, std::string_view text) {
-  return Refuse(SetupFault::NotANumber, "I expected to read a number " + std::string(where) +
-                                            " but got instead " + Inserted(text));
+// `pattern` names the key or the line in %1 and the text read in %2.
+SetupReading NotANumber(const char* pattern, std::string_view where, std::string_view text) {
+  return Refuse(SetupFault::NotANumber,
+                FillIn(Translation("Files", pattern), {where, Inserted(text)}));
 }
-
-// A row of the table by the line it starts on in the file.
-std::string RowName(int32_t line) { return "line " + IntText(line); }
 
 // The value the field handlers hand to the model: the number as the field's
 // pattern shows it, read back from that text.
@@ -110,14 +114,19 @@ std::optional<double> AsShown(double v, std::string_view pattern) {
 std::optional<SetupReading> CheckCounts(const SetupData& d, int32_t gridCellsLimit) {
   if (d.NGridCells < 1) {
     return Refuse(SetupFault::Values,
-                  "I expected a grid size of at least 1 but got instead " + IntText(d.NGridCells));
+                  FillIn(Translation("Files",
+                                     "I expected a grid size of at least 1 but got "
+                                     "instead %1"),
+                         {IntText(d.NGridCells)}));
   }
   const int32_t cells = std::min(d.NGridCells, gridCellsLimit);
   const int32_t selectedMax = std::min(cells, kSetupSelectedMax);
   if (d.NSelected < 0 || d.NSelected > selectedMax) {
-    return Refuse(SetupFault::Values, "I expected a number of selected cells from 0 to " +
-                                          IntText(selectedMax) + " but got instead " +
-                                          IntText(d.NSelected));
+    return Refuse(SetupFault::Values,
+                  FillIn(Translation("Files",
+                                     "I expected a number of selected cells from 0 to "
+                                     "%1 but got instead %2"),
+                         {IntText(selectedMax), IntText(d.NSelected)}));
   }
   return std::nullopt;
 }
@@ -132,23 +141,33 @@ std::optional<SetupReading> CheckRows(const SetupData& d, const std::vector<int3
     const SetupRow& row = d.Rows[static_cast<std::size_t>(i)];
     const std::string cell = IntText(row.Cell);
     if (row.Cell < 1 || row.Cell > cells) {
-      return Refuse(SetupFault::Values, "I expected a cell number from 1 to " + IntText(cells) +
-                                            " in " +
-                                            RowName(rowLines[static_cast<std::size_t>(i)]) +
-                                            " but got instead " + cell);
+      return Refuse(SetupFault::Values,
+                    FillIn(Translation("Files",
+                                       "I expected a cell number from 1 to %1 in line %2 "
+                                       "but got instead %3"),
+                           {IntText(cells), IntText(rowLines[static_cast<std::size_t>(i)]), cell}));
     }
     const std::optional<double> rho = AsShown(row.Rho, "0.0000##");
     if (!rho || *rho <= 0.0) {
-      return Refuse(SetupFault::Values, "I expected a density of at least 0.000001 for cell " +
-                                            cell + " but got instead " + RealText(row.Rho));
+      return Refuse(SetupFault::Values,
+                    FillIn(Translation("Files",
+                                       "I expected a density of at least 0.000001 for "
+                                       "cell %1 but got instead %2"),
+                           {cell, RealText(row.Rho)}));
     }
     if (!AsShown(row.Y, "#0.0000##")) {
-      return Refuse(SetupFault::Values, "I expected a finite displacement for cell " + cell +
-                                            " but got instead " + RealText(row.Y));
+      return Refuse(SetupFault::Values,
+                    FillIn(Translation("Files",
+                                       "I expected a finite displacement for cell %1 but "
+                                       "got instead %2"),
+                           {cell, RealText(row.Y)}));
     }
     if (!AsShown(row.VY, "#0.0000##")) {
-      return Refuse(SetupFault::Values, "I expected a finite velocity for cell " + cell +
-                                            " but got instead " + RealText(row.VY));
+      return Refuse(SetupFault::Values,
+                    FillIn(Translation("Files",
+                                       "I expected a finite velocity for cell %1 but got "
+                                       "instead %2"),
+                           {cell, RealText(row.VY)}));
     }
   }
   return std::nullopt;
@@ -202,9 +221,13 @@ void WriteExperimentBlock(const SetupExperiment& e, ElementWriter& out) {
   }
 }
 
+// `why` is a clause with no capital, in the user's language.
 SetupReading RefuseBlockLine(int32_t line, const std::string& why) {
-  return Refuse(SetupFault::Experiment,
-                "I could not read " + RowName(line) + " of the Experiment block: " + why + ".");
+  //: "Experiment" is the block's title in the file: keep it as it is.
+  return Refuse(
+      SetupFault::Experiment,
+      FillIn(Translation("Files", "I could not read line %1 of the Experiment block: %2."),
+             {IntText(line), why}));
 }
 
 // Reads the block after its title line to the end of the text. Blank lines
@@ -222,28 +245,40 @@ std::optional<SetupReading> ReadExperimentBlock(ElementReader& in, int32_t cells
     const auto known =
         std::find(std::begin(kExperimentBlockKeys), std::end(kExperimentBlockKeys), key);
     if (known == std::end(kExperimentBlockKeys)) {
-      return RefuseBlockLine(line, "'" + Inserted(key) + "' is no option");
+      return RefuseBlockLine(line,
+                             FillIn(Translation("Files", "'%1' is no option"), {Inserted(key)}));
     }
     const auto k = static_cast<std::size_t>(known - std::begin(kExperimentBlockKeys));
     const std::string name(key);
-    if (seen[k]) return RefuseBlockLine(line, name + " is given twice");
+    if (seen[k]) {
+      return RefuseBlockLine(line, FillIn(Translation("Files", "%1 is given twice"), {name}));
+    }
     seen[k] = true;
     const bool valueOnLine = in.LineNumber() == line;
     const std::optional<std::string_view> value = in.ReadString();
-    if (!value || !valueOnLine) return RefuseBlockLine(line, name + " has no value");
+    if (!value || !valueOnLine) {
+      return RefuseBlockLine(line, FillIn(Translation("Files", "%1 has no value"), {name}));
+    }
     const std::string_view text = *value;
     // (LineNumber first: it passes over the blanks that may end the file.)
     if (in.LineNumber() == line && !in.AtEnd()) {
-      return RefuseBlockLine(line, name + " has more than one value");
+      return RefuseBlockLine(line,
+                             FillIn(Translation("Files", "%1 has more than one value"), {name}));
     }
     const std::string shown = Inserted(text);
+    // The words are the file's own and stay as they are.
     const auto refuseWord = [&](const char* words) {
-      return RefuseBlockLine(line, name + " must be " + words + ", not '" + shown + "'");
+      //: %1 is an option of the file, %2 the words it takes (keep them), %3 the text read.
+      return RefuseBlockLine(
+          line, FillIn(Translation("Files", "%1 must be %2, not '%3'"), {name, words, shown}));
     };
     const auto readNumber = [&](std::optional<std::string> (*check)(double),
                                 double& into) -> std::optional<SetupReading> {
       const std::optional<double> v = ReadNumber(text);
-      if (!v) return RefuseBlockLine(line, name + " wants a number, not '" + shown + "'");
+      if (!v) {
+        return RefuseBlockLine(
+            line, FillIn(Translation("Files", "%1 wants a number, not '%2'"), {name, shown}));
+      }
       if (std::optional<std::string> why = check(*v)) return RefuseBlockLine(line, *why);
       into = *v;
       return std::nullopt;
@@ -278,8 +313,9 @@ std::optional<SetupReading> ReadExperimentBlock(ElementReader& in, int32_t cells
     } else {
       const std::optional<double> v = ReadNumber(text);
       if (!v || *v != std::floor(*v) || *v < 1.0 || *v > cells + 1.0) {
-        return RefuseBlockLine(line, "the probe must be a cell from 1 to " + IntText(cells + 1) +
-                                         ", not '" + shown + "'");
+        return RefuseBlockLine(
+            line, FillIn(Translation("Files", "the probe must be a cell from 1 to %1, not '%2'"),
+                         {IntText(cells + 1), shown}));
       }
       e.ProbeCell = static_cast<int32_t>(*v);
     }
@@ -353,43 +389,60 @@ SetupReading ParseSetup(std::string_view text, int32_t gridCellsLimit) {
 
   for (const KeyLine& line : kKeyLines) {
     const std::optional<std::string_view> key = in.ReadString();
-    if (!key) return EndedEarly("the string '" + std::string(line.key) + "'");
+    if (!key) {
+      return EndedEarly(
+          TONVALE_TEXT("Files", "I expected to read the string '%1' but the file ended."),
+          line.key);
+    }
     const std::optional<std::string_view> value = in.ReadNumberText();
     if (*key != line.key) {
-      return RefuseScrewedUp(SetupFault::Key, ExpectedString(line.key) + "got instead " +
-                                                  Inserted(*key) + std::string(kCrLf));
+      return RefuseScrewedUp(SetupFault::Key,
+                             ExpectedString(line.key, Inserted(*key)) + std::string(kCrLf));
     }
-    if (!value) return EndedEarly("the value of '" + std::string(line.key) + "'");
-    const std::string where = "for '" + std::string(line.key) + "'";
+    if (!value) {
+      return EndedEarly(
+          TONVALE_TEXT("Files", "I expected to read the value of '%1' but the file ended."),
+          line.key);
+    }
+    const char* notANumber =
+        TONVALE_TEXT("Files", "I expected to read a number for '%1' but got instead %2");
     if (line.integer != nullptr) {
       const std::optional<int32_t> v = Int32FromText(*value);
-      if (!v) return NotANumber(where, *value);
+      if (!v) return NotANumber(notANumber, line.key, *value);
       d.*line.integer = *v;
     } else {
       const std::optional<double> v = DoubleFromText(*value);
-      if (!v) return NotANumber(where, *value);
+      if (!v) return NotANumber(notANumber, line.key, *value);
       d.*line.real = *v;
     }
   }
 
   const std::optional<std::string_view> separator = in.ReadString();
-  if (!separator) return EndedEarly("the null string");
+  if (!separator) {
+    return EndedEarly(
+        TONVALE_TEXT("Files", "I expected to read the null string but the file ended."));
+  }
   if (!separator->empty()) {
-    return RefuseScrewedUp(SetupFault::Separator,
-                           "I expected to read the null string but got instead " +
-                               Inserted(*separator) + std::string(kCrLf));
+    return RefuseScrewedUp(
+        SetupFault::Separator,
+        FillIn(Translation("Files", "I expected to read the null string but got instead %1"),
+               {Inserted(*separator)}) +
+            std::string(kCrLf));
   }
 
   std::string_view heading[4];
   for (std::string_view& h : heading) {
     const std::optional<std::string_view> s = in.ReadString();
-    if (!s) return EndedEarly("the table heading");
+    if (!s) {
+      return EndedEarly(
+          TONVALE_TEXT("Files", "I expected to read the table heading but the file ended."));
+    }
     h = *s;
   }
   if (!std::equal(std::begin(heading), std::end(heading), std::begin(kHeading))) {
     std::string lines;
     for (int k = 0; k < 4; ++k) {
-      lines += ExpectedString(kHeading[k]) + "got instead " + Inserted(heading[k]);
+      lines += ExpectedString(kHeading[k], Inserted(heading[k]));
       lines += kCrLf;
     }
     return RefuseScrewedUp(SetupFault::Heading, lines);
@@ -404,17 +457,21 @@ SetupReading ParseSetup(std::string_view text, int32_t gridCellsLimit) {
     SetupRow& row = d.Rows[static_cast<std::size_t>(i)];
     const int32_t line = in.LineNumber();
     rowLines[static_cast<std::size_t>(i)] = line;
-    const std::string where = "in " + RowName(line);
+    const std::string where = IntText(line);
+    const char* endedEarly =
+        TONVALE_TEXT("Files", "I expected to read line %1 but the file ended.");
+    const char* notANumber =
+        TONVALE_TEXT("Files", "I expected to read a number in line %1 but got instead %2");
     const std::optional<std::string_view> cell = in.ReadNumberText();
-    if (!cell) return EndedEarly(RowName(line));
+    if (!cell) return EndedEarly(endedEarly, where);
     const std::optional<int32_t> c = Int32FromText(*cell);
-    if (!c) return NotANumber(where, *cell);
+    if (!c) return NotANumber(notANumber, where, *cell);
     row.Cell = *c;
     for (double SetupRow::*field : {&SetupRow::Y, &SetupRow::Rho, &SetupRow::VY}) {
       const std::optional<std::string_view> value = in.ReadNumberText();
-      if (!value) return EndedEarly(RowName(line));
+      if (!value) return EndedEarly(endedEarly, where);
       const std::optional<double> v = DoubleFromText(*value);
-      if (!v) return NotANumber(where, *value);
+      if (!v) return NotANumber(notANumber, where, *value);
       row.*field = *v;
     }
   }
@@ -450,11 +507,17 @@ SetupReading ReadSetupStream(std::istream& in, const std::string& name, int32_t 
     text.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (!in) break;
   }
-  if (in.bad()) return Refuse(SetupFault::CannotOpen, "I could not read " + name + ".");
+  if (in.bad()) {
+    return Refuse(SetupFault::CannotOpen,
+                  FillIn(Translation("Files", "I could not read %1."), {name}));
+  }
   if (text.size() > kSetupFileBytesMax) {
-    return Refuse(SetupFault::TooLarge, "I could not read " + name + ": it is larger than " +
-                                            std::string(kSetupFileBytesMaxText) +
-                                            ", more than any setup file holds.");
+    //: %1 names what was read ("the file ..."), %2 a size such as "64 MB".
+    return Refuse(SetupFault::TooLarge,
+                  FillIn(Translation("Files",
+                                     "I could not read %1: it is larger than %2, more "
+                                     "than any setup file holds."),
+                         {name, kSetupFileBytesMaxText}));
   }
   return ParseSetup(text, gridCellsLimit);
 }
@@ -465,18 +528,24 @@ SetupReading ReadSetupFile(const std::filesystem::path& path, int32_t gridCellsL
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
     return Refuse(SetupFault::CannotOpen,
-                  "I could not open the file " + NameOf(path) + ": it is not a regular file.");
+                  FillIn(Translation("Files",
+                                     "I could not open the file %1: it is not a regular "
+                                     "file."),
+                         {NameOf(path)}));
   }
   errno = 0;
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     const int error = errno;
+    //: %1 is the file's name, %2 why it could not be opened (a clause with no capital).
     return Refuse(SetupFault::CannotOpen,
-                  "I could not open the file " + NameOf(path) + ": " +
-                      (error != 0 ? std::generic_category().message(error) : "unknown error") +
-                      ".");
+                  FillIn(Translation("Files", "I could not open the file %1: %2."),
+                         {NameOf(path), error != 0 ? std::generic_category().message(error)
+                                                   : Translation("Files", "unknown error")}));
   }
-  return ReadSetupStream(file, "the file " + NameOf(path), gridCellsLimit);
+  //: Stands for the file in "I could not read %1."; %1 is the file's name.
+  return ReadSetupStream(file, FillIn(Translation("Files", "the file %1"), {NameOf(path)}),
+                         gridCellsLimit);
 }
 
 SaveResult SaveSetupFile(const std::filesystem::path& path, const StringModel& m) {

@@ -23,14 +23,17 @@
 #include "model/string_modes.h"
 #include "model/string_view.h"
 #include "plots/plot_fields.h"
+#include "texts/translation.h"
 
 namespace tonvale {
 
 // The box at the end of a run; the pause follows when it is closed.
-inline constexpr const char* kEndOfRunMessage =
+// Shown in the user's language: Translation("Form", kEndOfRunMessage).
+inline constexpr const char* kEndOfRunMessage = TONVALE_TEXT(
+    "Form",
     "Click on OK to pause now.  You may then change the number of periods to run to extend the "
     "calculation, or you may click on the Restart button to prepare to run it again from the "
-    "beginning.";
+    "beginning.");
 
 class Form : public StringView, public PlotFields {
  public:
@@ -301,8 +304,9 @@ class Form : public StringView, public PlotFields {
   // refresh set off runs once all three value boxes show the new values.
   void PaintAndReapply(ProfilePlot plot, Control& picture);
   void ReapplySelectIfDue();
-  // The number a box holds, or a message to the user and nothing.
-  std::optional<double> NumberInBox(const TextField& box, const char* what);
+  // The number a box holds, or `refusal` (looked up in context "Form") to
+  // the user and nothing.
+  std::optional<double> NumberInBox(const TextField& box, const char* refusal);
   void ShowPendingTime();
   // Fills every control from the loaded model and draws the plots.
   void ShowLoadedModel();

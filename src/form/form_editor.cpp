@@ -9,6 +9,7 @@
 #include "model/snapshot_store.h"
 #include "model/traveling_wave.h"
 #include "plots/picking.h"
+#include "texts/translation.h"
 
 namespace tonvale {
 // One value box with its scroll bar: the pending value, its plot range, the
@@ -140,9 +141,23 @@ void Form::hsbMSelected_Change() {
   m.InHsbMSelected = 0;
 }
 
-std::optional<double> Form::NumberInBox(const TextField& box, const char* what) {
+namespace {
+
+// What Select and Deselect say of a value box that holds no number.
+constexpr const char* kNoCellNumber = TONVALE_TEXT(
+    "Form", "The cell number box does not hold a number.  Please type a number into it first.");
+constexpr const char* kNoDisplacement = TONVALE_TEXT(
+    "Form", "The displacement box does not hold a number.  Please type a number into it first.");
+constexpr const char* kNoDensity = TONVALE_TEXT(
+    "Form", "The density box does not hold a number.  Please type a number into it first.");
+constexpr const char* kNoVelocity = TONVALE_TEXT(
+    "Form", "The velocity box does not hold a number.  Please type a number into it first.");
+
+}  // namespace
+
+std::optional<double> Form::NumberInBox(const TextField& box, const char* refusal) {
   const std::optional<double> number = ReadNumber(box.Text());
-  if (!number) port_.ShowMessage(BoxWithoutNumberMessage(what));
+  if (!number) port_.ShowMessage(Translation("Form", refusal));
   return number;
 }
 
@@ -151,14 +166,14 @@ void Form::cmdSelect_Click() {
   const int32_t cell = m.MSelected;
   // A cell number typed into the box that is not on the string was not
   // taken; Select tells the user instead of acting on another cell.
-  const std::optional<double> typed = NumberInBox(txtMSelected, "cell number");
+  const std::optional<double> typed = NumberInBox(txtMSelected, kNoCellNumber);
   if (!typed) return;
   const int32_t typedCell = NearestInt32Saturated(*typed);
-  std::optional<double> y = NumberInBox(txtDisplacement, "displacement");
+  std::optional<double> y = NumberInBox(txtDisplacement, kNoDisplacement);
   if (!y) return;
-  const std::optional<double> rho = NumberInBox(txtDensity, "density");
+  const std::optional<double> rho = NumberInBox(txtDensity, kNoDensity);
   if (!rho) return;
-  const std::optional<double> v = NumberInBox(txtVelocity, "velocity");
+  const std::optional<double> v = NumberInBox(txtVelocity, kNoVelocity);
   if (!v) return;
   const std::string refusal = SelectRefusal(m, typedCell != cell ? typedCell : cell, *y, *rho, *v);
   if (!refusal.empty()) {
@@ -182,7 +197,7 @@ void Form::cmdSelect_Click() {
 
 void Form::cmdDeselect_Click() {
   const SetUpStep step(*this);
-  const std::optional<double> typed = NumberInBox(txtMSelected, "cell number");
+  const std::optional<double> typed = NumberInBox(txtMSelected, kNoCellNumber);
   if (!typed) {
     m.SelectInProgress = 0;
     return;
@@ -264,20 +279,23 @@ void Form::cmdMultiplePlots_Click() { m.MultiplePlots = 1; }
 void Form::cmdClearPlots_Click() { ClearProfilePlots(); }
 
 void Form::cmdGetTitle_Click() {
-  m.TitleText =
-      port_.AskText(std::string("Enter your name, the date, and a title for this") + " experiment:",
-                    "Get ID and Title", "", std::nullopt);
+  m.TitleText = port_.AskText(
+      Translation("Form", "Enter your name, the date, and a title for this experiment:"),
+      //: Title of the input box of the Get Title button.
+      Translation("Form", "Get ID and Title"), "", std::nullopt);
   lblStudentID.SetText(m.TitleText);
 }
 
 void Form::cmdPrint_Click() {
+  //: The Print button's box. Alt and PrntScrn are the keys' names on the keyboard.
   port_.ShowMessage(
-      std::string("The form can be printed by invoking the Windows method for ") +
-      "capturing the screen contents and placing it on the clipboard.  " +
-      "To capture just the active form, press Alt and PrntScrn simultaneously.  " +
-      "To capture the entire screen, press only PrntScrn.  Then open a WORD document " +
-      "and paste the contents of the clipboard into it.  The document can then " +
-      "itself be printed.");
+      Translation("Form",
+                  "The form can be printed by invoking the Windows method for "
+                  "capturing the screen contents and placing it on the clipboard.  "
+                  "To capture just the active form, press Alt and PrntScrn simultaneously.  "
+                  "To capture the entire screen, press only PrntScrn.  Then open a WORD document "
+                  "and paste the contents of the clipboard into it.  The document can then "
+                  "itself be printed."));
 }
 
 }  // namespace tonvale

@@ -9,6 +9,7 @@
 #include "form/set_up_step.h"
 #include "model/numbers.h"
 #include "model/run_control.h"
+#include "texts/translation.h"
 
 namespace tonvale {
 namespace {
@@ -45,8 +46,10 @@ bool Form::SetStringTension(double tension) {
 
 bool Form::SetProbeCell(int32_t cell) {
   if (cell < 0 || cell > m.NGridCells + 1) {
-    port_.ShowMessage("The probe cell must be 0 (a quarter along the string) or a cell from 1 to " +
-                      IntText(m.NGridCells + 1) + ".");
+    port_.ShowMessage(FillIn(Translation("Form",
+                                         "The probe cell must be 0 (a quarter along the string) "
+                                         "or a cell from 1 to %1."),
+                             {IntText(m.NGridCells + 1)}));
     return false;
   }
   ExperimentSetting setting = ExperimentSettingOf(m);
@@ -57,8 +60,9 @@ bool Form::SetProbeCell(int32_t cell) {
 
 bool Form::SetSecondProbeCell(int32_t cell) {
   if (cell < 0 || cell > m.NGridCells + 1) {
-    port_.ShowMessage("The second probe cell must be 0 (none) or a cell from 1 to " +
-                      IntText(m.NGridCells + 1) + ".");
+    port_.ShowMessage(FillIn(
+        Translation("Form", "The second probe cell must be 0 (none) or a cell from 1 to %1."),
+        {IntText(m.NGridCells + 1)}));
     return false;
   }
   if (cell == m.ProbeCell2) return true;

@@ -13,15 +13,19 @@
 #include "model/experiment.h"
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
+#include "texts/translation.h"
 
 namespace tonvale {
 namespace {
 
-constexpr const char* kFileFilter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt";
-
-// The dialog opens showing text files.
+// The dialog opens showing text files. The descriptions are in the user's
+// language, the patterns are not.
 void PrepareDialog(FileDialog& dialog) {
-  dialog.Filter = kFileFilter;
+  //: File dialog filter description; keep the pattern in brackets.
+  const std::string all = Translation("Form", "All Files (*.*)");
+  //: File dialog filter description; keep the pattern in brackets.
+  const std::string text = Translation("Form", "Text Files (*.txt)");
+  dialog.Filter = all + "|*.*|" + text + "|*.txt";
   dialog.FilterIndex = 2;
 }
 
@@ -29,7 +33,7 @@ void PrepareDialog(FileDialog& dialog) {
 
 void Form::cmdWriteSetUp_Click() {
   PrepareDialog(CommonDialog1);
-  CommonDialog1.DialogTitle = "Write Setup File";
+  CommonDialog1.DialogTitle = Translation("Form", "Write Setup File");
   if (!CommonDialog1.ShowSave()) return;
   SaveResult saved;
   {
@@ -50,12 +54,13 @@ void Form::cmdWriteSetUp_Click() {
 // that the file holds one state of the run.
 void Form::cmdWritePlotFile_Click() {
   PrepareDialog(CommonDialog1);
-  CommonDialog1.DialogTitle = "Write Plot File";
+  CommonDialog1.DialogTitle = Translation("Form", "Write Plot File");
   if (!CommonDialog1.ShowSave()) return;
   m.NStoredStatesMax = StoredStatesMaxOfRun(m);
   const std::string name = CommonDialog1.FileName;
-  const SaveResult saved =
-      SaveWithProgress(port_, "Writing the plot file " + name, [&](const SaveProgress& progress) {
+  const SaveResult saved = SaveWithProgress(
+      port_, FillIn(Translation("Form", "Writing the plot file %1"), {name}),
+      [&](const SaveProgress& progress) {
         savingFile_ = true;
         const SaveResult result = SavePlotFile(std::filesystem::path(name), m, progress);
         savingFile_ = false;
@@ -67,7 +72,7 @@ void Form::cmdWritePlotFile_Click() {
 // Reads and checks the whole file first; a refused file changes nothing.
 void Form::cmdReadSetUp_Click() {
   PrepareDialog(CommonDialog1);
-  CommonDialog1.DialogTitle = "Read Setup File";
+  CommonDialog1.DialogTitle = Translation("Form", "Read Setup File");
   if (!CommonDialog1.ShowOpen()) return;
   ReadSetupFrom(CommonDialog1.FileName);
 }

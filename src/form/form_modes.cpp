@@ -10,29 +10,34 @@
 #include "form/set_up_step.h"
 #include "model/numbers.h"
 #include "model/shape_editor.h"
+#include "texts/translation.h"
 
 namespace tonvale {
 
 bool Form::ApplyModes(std::span<const ModeAmplitude> modes) {
   if (!AtInitialState()) {
     port_.ShowMessage(
-        "The modes give the string its start shape, so they can only be applied before a run "
-        "begins.  Click on Restart first.");
+        Translation("Form",
+                    "The modes give the string its start shape, so they can only be applied "
+                    "before a run begins.  Click on Restart first."));
     return false;
   }
   if (modes.size() > static_cast<std::size_t>(kEditableModes)) {
-    port_.ShowMessage("Only modes 1 to " + IntText(kEditableModes) + " can be set.");
+    port_.ShowMessage(
+        FillIn(Translation("Form", "Only modes 1 to %1 can be set."), {IntText(kEditableModes)}));
     return false;
   }
   for (std::size_t k = 0; k < modes.size(); ++k) {
     const std::string mode = IntText(static_cast<int32_t>(k) + 1);
     const double a = modes[k].amplitude;
     if (!std::isfinite(a) || std::abs(a) > kModeAmplitudeMax) {
-      port_.ShowMessage("The amplitude of mode " + mode + " must be a number from -1 to 1.");
+      port_.ShowMessage(FillIn(
+          Translation("Form", "The amplitude of mode %1 must be a number from -1 to 1."), {mode}));
       return false;
     }
     if (!std::isfinite(modes[k].phase)) {
-      port_.ShowMessage("The phase of mode " + mode + " must be an ordinary number.");
+      port_.ShowMessage(
+          FillIn(Translation("Form", "The phase of mode %1 must be an ordinary number."), {mode}));
       return false;
     }
   }

@@ -7,6 +7,7 @@
 #include "model/time_stepping.h"
 #include "plots/profile_plot.h"
 #include "plots/space_time.h"
+#include "texts/translation.h"
 
 namespace tonvale {
 namespace {
@@ -71,9 +72,12 @@ void Form::EndRun() {
   runEnded_ = true;
   ShowPendingTime();
   const std::string answer =
-      port_.AskText(std::string("Do you really want to plot all stored states on ") +
-                        "top of each other?  Type 'yes' or 'no'",
-                    "Plot it all?", "no", kInputBoxPlace);
+      //: The box at the end of a run. The answer is read in English: keep 'yes' and 'no'.
+      port_.AskText(Translation("Form",
+                                "Do you really want to plot all stored states on "
+                                "top of each other?  Type 'yes' or 'no'"),
+                    //: Title of the box at the end of a run.
+                    Translation("Form", "Plot it all?"), "no", kInputBoxPlace);
   if (IsYes(answer)) {
     m.MultiplePlots = 1;
     ClearPicture(pctDisplacementPlot);
@@ -82,7 +86,7 @@ void Form::EndRun() {
     PlotAllStoredVelocities(m, port_.Picture(pctVelocityPlot), *this);
   }
   pctSpaceTime_Paint();
-  port_.ShowMessage(kEndOfRunMessage);
+  port_.ShowMessage(Translation("Form", kEndOfRunMessage));
   m.Paused = 1;
   m.JustBegun = 0;
 }

@@ -13,6 +13,7 @@
 #include "model/string_view.h"
 #include "model/time_stepping.h"
 #include "sound/wav.h"
+#include "texts/translation.h"
 
 namespace tonvale::sound {
 namespace {
@@ -64,13 +65,15 @@ class SoundRunView : public StringView {
 
 std::string Refusal(const StringModel& m) {
   if (m.NGridCells < 1 || m.NGridCells > m.NGridCellsLimit)
-    return "The grid size is outside 1..5001.";
+    return Translation("Sound", "The grid size is outside 1..5001.");
   if (!IsKnownScheme(m.NDifferenceScheme)) {
-    return "The difference scheme " + IntText(m.NDifferenceScheme) +
-           " is not one of the schemes 1 to 5.";
+    return FillIn(
+        Translation("Sound", "The difference scheme %1 is not one of the schemes 1 to 5."),
+        {IntText(m.NDifferenceScheme)});
   }
   const double f0 = IdealFundamental(m);
-  if (!(f0 > 0.0) || !std::isfinite(f0)) return "The string has no wave speed at cell 1.";
+  if (!(f0 > 0.0) || !std::isfinite(f0))
+    return Translation("Sound", "The string has no wave speed at cell 1.");
   return {};
 }
 
@@ -102,7 +105,7 @@ Sound MakeProbeSound(const StringModel& m, const SoundOptions& o, const SoundPro
       // The time step is known from the first tick on, and stays.
       const double inputPerOutput = factor / (kSampleRate * run.Dt);
       if (!(inputPerOutput > 0.0) || !std::isfinite(inputPerOutput)) {
-        s.refusal = "The string takes no time step.";
+        s.refusal = Translation("Sound", "The string takes no time step.");
         return s;
       }
       resampler.emplace(inputPerOutput);
@@ -110,16 +113,19 @@ Sound MakeProbeSound(const StringModel& m, const SoundOptions& o, const SoundPro
     }
     const ProbeRecorder& probe = run.Probe;
     if (probe.Recorded() == 0) {
-      s.refusal = "The run records no probe samples.";
+      s.refusal = Translation("Sound", "The run records no probe samples.");
       return s;
     }
     for (int64_t k = probe.OldestKept(); k <= probe.Recorded(); ++k) {
       const double y = probe.At(k).y;
       if (!std::isfinite(y) || std::fabs(y) > kBlownUp) {
         blownUp = true;
-        s.note = "The run blew up at t=" + TimeText(probe.At(k).time) + ", " +
-                 FormatNumber(static_cast<double>(s.samples.size()) / kSampleRate, "0.0#") +
-                 " s into the sound; the sound stops there.";
+        //: %1 is the time of the run, %2 seconds into the sound ("s" is the unit).
+        s.note = FillIn(
+            Translation("Sound",
+                        "The run blew up at t=%1, %2 s into the sound; the sound stops there."),
+            {TimeText(probe.At(k).time),
+             FormatNumber(static_cast<double>(s.samples.size()) / kSampleRate, "0.0#")});
         break;
       }
       resampler->Push(y);
@@ -198,13 +204,15 @@ std::optional<SoundSource> ParseSoundSource(std::string_view word) {
 
 std::optional<std::string> CheckPitch(double hz) {
   if (hz >= kLeastPitch && hz <= kMostPitch) return std::nullopt;
-  return "the pitch must be a number of hertz from " + Hz(kLeastPitch) + " to " + Hz(kMostPitch);
+  return FillIn(Translation("Sound", "the pitch must be a number of hertz from %1 to %2"),
+                {Hz(kLeastPitch), Hz(kMostPitch)});
 }
 
 std::optional<std::string> CheckSeconds(double s) {
   if (s >= kLeastSeconds && s <= kMostSeconds) return std::nullopt;
-  return "the sound's length must be a number of seconds from " + Hz(kLeastSeconds) + " to " +
-         Hz(kMostSeconds);
+  return FillIn(
+      Translation("Sound", "the sound's length must be a number of seconds from %1 to %2"),
+      {Hz(kLeastSeconds), Hz(kMostSeconds)});
 }
 
 double IdealFundamental(const StringModel& m) {
@@ -231,7 +239,7 @@ Sound MakeSound(const StringModel& m, const SoundOptions& options, const SoundPr
                                                     : MakeProbeSound(m, options, progress, stop);
   if (made.refusal.empty() && !made.cancelled && made.note.empty() &&
       std::all_of(made.samples.begin(), made.samples.end(), [](double x) { return x == 0.0; })) {
-    made.note = "The string is at rest: the sound is silent.";
+    made.note = Translation("Sound", "The string is at rest: the sound is silent.");
   }
   return made;
 }
