@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "model/string_model.h"
+#include "texts/translation.h"
 
 namespace tonvale {
 namespace {
@@ -20,47 +21,54 @@ std::string Number(double v) {
   return text;
 }
 
-std::string Limits(const char* what, double least, double most) {
-  char text[160];
-  std::snprintf(text, sizeof text, "%s must be a number from %g to %g", what, least, most);
+std::string Shortest(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g", v);
   return text;
 }
 
+// `what` is a text marked in context "Experiment".
+std::string Limits(const char* what, double least, double most) {
+  return FillIn(Translation("Experiment", "%1 must be a number from %2 to %3"),
+                {Translation("Experiment", what), Shortest(least), Shortest(most)});
+}
+
 std::string AboveZero(const char* what, double most) {
-  char text[160];
-  std::snprintf(text, sizeof text, "%s must be a number above 0 and at most %g", what, most);
-  return text;
+  return FillIn(Translation("Experiment", "%1 must be a number above 0 and at most %2"),
+                {Translation("Experiment", what), Shortest(most)});
 }
 
 }  // namespace
 
 std::optional<std::string> CheckDriveAmplitude(double a) {
   if (std::isfinite(a) && std::fabs(a) <= kMostDriveAmplitude) return std::nullopt;
-  return Limits("the drive amplitude", -kMostDriveAmplitude, kMostDriveAmplitude);
+  return Limits(TONVALE_TEXT("Experiment", "the drive amplitude"), -kMostDriveAmplitude,
+                kMostDriveAmplitude);
 }
 
 std::optional<std::string> CheckDriveFrequency(double f) {
   if (std::isfinite(f) && f > 0.0 && f <= kMostDriveFrequency) return std::nullopt;
-  return AboveZero("the drive frequency", kMostDriveFrequency);
+  return AboveZero(TONVALE_TEXT("Experiment", "the drive frequency"), kMostDriveFrequency);
 }
 
 std::optional<std::string> CheckPulseWidth(double w) {
   if (std::isfinite(w) && w > 0.0 && w <= kMostPulseWidth) return std::nullopt;
-  return AboveZero("the pulse width", kMostPulseWidth);
+  return AboveZero(TONVALE_TEXT("Experiment", "the pulse width"), kMostPulseWidth);
 }
 
 std::optional<std::string> CheckDamping(double b) {
   if (std::isfinite(b) && b >= 0.0 && b <= kMostDamping) return std::nullopt;
-  return Limits("the damping", 0.0, kMostDamping);
+  return Limits(TONVALE_TEXT("Experiment", "the damping"), 0.0, kMostDamping);
 }
 
 std::optional<std::string> CheckTension(double t) {
   if (std::isfinite(t) && t >= kLeastTension && t <= kMostTension) return std::nullopt;
-  return Limits("the tension", kLeastTension, kMostTension);
+  return Limits(TONVALE_TEXT("Experiment", "the tension"), kLeastTension, kMostTension);
 }
 
 std::optional<std::string> CheckExperiment(const ExperimentOptions& o) {
-  if (o.RightEnd == EndKind::Driven) return std::string("the right end cannot be driven");
+  if (o.RightEnd == EndKind::Driven)
+    return Translation("Experiment", "the right end cannot be driven");
   if (auto e = CheckDriveAmplitude(o.DriveAmplitude)) return e;
   if (auto e = CheckDriveFrequency(o.DriveFrequency)) return e;
   if (auto e = CheckPulseWidth(o.PulseWidth)) return e;
@@ -68,18 +76,20 @@ std::optional<std::string> CheckExperiment(const ExperimentOptions& o) {
   return std::nullopt;
 }
 
+// The words are the setup file's and the command line's, written as they
+// are; they are marked so that the status line can show them translated.
 const char* EndKindName(EndKind e) {
   switch (e) {
     case EndKind::Free:
-      return "free";
+      return TONVALE_TEXT("Experiment", "free");
     case EndKind::Open:
-      return "open";
+      return TONVALE_TEXT("Experiment", "open");
     case EndKind::Driven:
-      return "driven";
+      return TONVALE_TEXT("Experiment", "driven");
     case EndKind::Fixed:
       break;
   }
-  return "fixed";
+  return TONVALE_TEXT("Experiment", "fixed");
 }
 
 const char* DriveKindName(DriveKind d) { return d == DriveKind::Pulse ? "pulse" : "oscillator"; }
@@ -123,20 +133,29 @@ std::string DescribeExperiment(const StringModel& m) {
   std::vector<std::string> parts;
   if (o.LeftEnd == EndKind::Driven) {
     if (o.Drive == DriveKind::Pulse) {
-      parts.push_back("left end driven: pulse " + Number(o.DriveAmplitude) + " lasting " +
-                      Number(o.PulseWidth));
+      parts.push_back(FillIn(Translation("Experiment", "left end driven: pulse %1 lasting %2"),
+                             {Number(o.DriveAmplitude), Number(o.PulseWidth)}));
     } else {
-      parts.push_back("left end driven: oscillator " + Number(o.DriveAmplitude) + " at " +
-                      Number(o.DriveFrequency));
+      parts.push_back(FillIn(Translation("Experiment", "left end driven: oscillator %1 at %2"),
+                             {Number(o.DriveAmplitude), Number(o.DriveFrequency)}));
     }
   } else if (o.LeftEnd != EndKind::Fixed) {
-    parts.push_back(std::string("left end ") + EndKindName(o.LeftEnd));
+    parts.push_back(FillIn(Translation("Experiment", "left end %1"),
+                           {Translation("Experiment", EndKindName(o.LeftEnd))}));
   }
-  if (o.RightEnd != EndKind::Fixed)
-    parts.push_back(std::string("right end ") + EndKindName(o.RightEnd));
-  if (o.Damping != 0.0) parts.push_back("damping " + Number(o.Damping));
-  if (m.Tension0 != kDefaultTension) parts.push_back("tension " + Number(m.Tension0));
-  if (o.Equation != StringEquation::Designed) parts.push_back("physical equation");
+  if (o.RightEnd != EndKind::Fixed) {
+    parts.push_back(FillIn(Translation("Experiment", "right end %1"),
+                           {Translation("Experiment", EndKindName(o.RightEnd))}));
+  }
+  if (o.Damping != 0.0) {
+    parts.push_back(FillIn(Translation("Experiment", "damping %1"), {Number(o.Damping)}));
+  }
+  if (m.Tension0 != kDefaultTension) {
+    parts.push_back(FillIn(Translation("Experiment", "tension %1"), {Number(m.Tension0)}));
+  }
+  if (o.Equation != StringEquation::Designed) {
+    parts.push_back(Translation("Experiment", "physical equation"));
+  }
   std::string text;
   for (const std::string& p : parts) {
     if (!text.empty()) text += " \xC2\xB7 ";

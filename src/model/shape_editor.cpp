@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "model/numbers.h"
+#include "texts/translation.h"
 
 namespace tonvale {
 
@@ -58,9 +59,10 @@ std::string ShortestText(double v) {
 }
 
 std::string CellRefusal(const StringModel& m) {
-  return "The cell number that you have selected does not lie on the string.  "
-         "Please select a cell number from 1 to " +
-         IntText(m.NGridCells) + ".";
+  return FillIn(Translation("Editor",
+                            "The cell number that you have selected does not lie on the string.  "
+                            "Please select a cell number from 1 to %1."),
+                {IntText(m.NGridCells)});
 }
 
 // Takes the cell into the list: the list is created anew when it is empty,
@@ -124,26 +126,28 @@ void InterpolateSpan(StringModel& m, int32_t a, int32_t b, SpanRule rule) {
 
 bool SmallDisplacementWarningDue(double y) { return y > kSmallDisplacementLimit; }
 
-const std::string& SmallDisplacementWarning() {
-  static const std::string text =
-      "The value of the transverse displacement that you have selected "
-      "violates the fundamental assumption made by this program that all "
-      "displacements are small compared to the length of the string (unity).  "
-      "You are advised to reduce this transverse displacement below the value "
-      " 0.015  in order to obtain a consistent computation.";
-  return text;
+std::string SmallDisplacementWarning() {
+  return Translation("Editor",
+                     "The value of the transverse displacement that you have selected "
+                     "violates the fundamental assumption made by this program that all "
+                     "displacements are small compared to the length of the string (unity).  "
+                     "You are advised to reduce this transverse displacement below the value "
+                     " 0.015  in order to obtain a consistent computation.");
 }
 
 std::string SelectRefusal(const StringModel& m, int32_t cell, double y, double rho, double v) {
   if (cell < 1 || cell > m.NGridCells) return CellRefusal(m);
   // Written so that a NaN density is refused too.
   if (!(rho >= m.RhoEpsilon)) {
-    return "The density that you have selected is zero, negative or too small.  "
-           "Please select a density of at least " +
-           ShortestText(m.RhoEpsilon) + ".";
+    return FillIn(Translation("Editor",
+                              "The density that you have selected is zero, negative or too "
+                              "small.  Please select a density of at least %1."),
+                  {ShortestText(m.RhoEpsilon)});
   }
   if (!std::isfinite(y) || !std::isfinite(v)) {
-    return "The displacement and the velocity that you select must be ordinary numbers.";
+    return Translation("Editor",
+                       "The displacement and the velocity that you select must be ordinary "
+                       "numbers.");
   }
   return {};
 }
@@ -284,11 +288,6 @@ void ResetSelection(StringModel& m, StringView& view) {
     }
   }
   RedrawProfiles(view);
-}
-
-std::string BoxWithoutNumberMessage(std::string_view box) {
-  return "The " + std::string(box) +
-         " box does not hold a number.  Please type a number into it first.";
 }
 
 std::optional<double> TakeValueText(StringModel& m, ValueBox box, std::string_view text) {

@@ -29,7 +29,7 @@ inline constexpr double kSmallDisplacementLimit = 0.02;
 bool SmallDisplacementWarningDue(double y);
 
 // The text of the small-displacement warning.
-const std::string& SmallDisplacementWarning();
+std::string SmallDisplacementWarning();
 
 // Why a Select with these values cannot be done, or an empty text when it
 // can: the cell must lie on the string (1..NGridCells), the density must be
@@ -67,10 +67,6 @@ void SelectEveryCell(StringModel& m, StringView& view, std::span<const double> y
 // reference wave speed; then redraws the three plots. A cell outside
 // 1..NGridCells is refused with a message: false, model unchanged.
 bool DeselectCell(StringModel& m, StringView& view, int32_t cell);
-
-// What Select says when one of the editor's boxes ("cell number",
-// "displacement", "density", "velocity") holds no number.
-std::string BoxWithoutNumberMessage(std::string_view box);
 
 // The three value boxes of the selected-cell editor.
 enum class ValueBox { Displacement, Density, Velocity };

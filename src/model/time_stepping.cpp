@@ -10,6 +10,7 @@
 #include "model/fused_step.h"
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
+#include "texts/translation.h"
 
 namespace tonvale {
 namespace {
@@ -221,9 +222,10 @@ FusedStepArgs PrepareFusedTick(StringModel& m, int32_t scheme) {
 // the next tick. An answer that is no number (a cancelled box among them)
 // pauses the run, so the student can put a scheme into the field and go on.
 void AskForScheme(StringModel& m, StringView& view) {
-  const std::string prompt = std::string("Oh Gosh!  You have not selected a valid ") +
-                             "difference scheme number." + "\r\n" + "Type one in now, please.";
-  const std::string answer = view.AskText(prompt, "Difference Scheme?", "3");
+  const std::string prompt = Translation("Run",
+                                         "Oh Gosh!  You have not selected a valid difference "
+                                         "scheme number.\r\nType one in now, please.");
+  const std::string answer = view.AskText(prompt, Translation("Run", "Difference Scheme?"), "3");
   const std::optional<double> value = ReadNumber(answer);
   if (!value) {
     m.Paused = 1;

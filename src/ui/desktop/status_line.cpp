@@ -60,7 +60,7 @@ StatusTexts StatusTextsOf(const StringModel& m, std::optional<int32_t> browsed) 
   t.scheme = QCoreApplication::translate("StatusLine", "Scheme %1")
                  .arg(Text(IntText(m.NDifferenceScheme)));
   if (const char* name = SchemeShortName(m.NDifferenceScheme); *name != '\0') {
-    t.scheme += QStringLiteral(": ") + QString::fromUtf8(name);
+    t.scheme += QStringLiteral(": ") + QCoreApplication::translate("Schemes", name);
   }
   //: Status line: each new plot is drawn over the earlier ones (one short word)
   t.overlay = m.MultiplePlots != 0 ? QCoreApplication::translate("StatusLine", "Multi")
