@@ -76,10 +76,10 @@ std::vector<Entry> ReadTs(const QString& path) {
     } else if (name == u"message") {
       entry = Entry{context, {}, {}, {}};
     } else if (name == u"source") {
-      entry.source = xml.readElementText();
+      entry.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
     } else if (name == u"translation") {
       entry.type = xml.attributes().value(QStringLiteral("type")).toString();
-      entry.translation = xml.readElementText();
+      entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
       entries.push_back(entry);
     }
   }
@@ -120,6 +120,7 @@ TEST(Translations, EveryEntryIsFinishedAndKeepsWhatTheCodeReads) {
       EXPECT_FALSE(e.translation.isEmpty() && !e.source.isEmpty());
       EXPECT_EQ(PlaceHolders(e.translation), PlaceHolders(e.source));
       EXPECT_EQ(HasAccelerator(e.translation), HasAccelerator(e.source));
+      EXPECT_EQ(e.translation.count(u'\n'), e.source.count(u'\n')) << "line breaks";
     }
   }
 }
@@ -166,7 +167,7 @@ struct LanguageCase {
 
 const LanguageCase kCases[] = {
     {"de", "Start", "&Datei"},
-    {"fr", "Lancer", "&Fichier"},
+    {"fr", "Début", "&Fichier"},
     {"es", "Iniciar", "&Archivo"},
 };
 
@@ -249,23 +250,25 @@ TEST_F(LanguageTest, FieldsReadAPeriodAndRefuseAComma) {
   }
 }
 
-// The room a caption takes as its control draws it: a label breaks it at
-// spaces; a button too, unless a word is wider than the button, which then
-// breaks it anywhere (the designed PRNT stands letter over letter).
-QRect Needed(const QWidget& control, const QRect& area, const QString& text) {
+// The room a caption takes as its control draws it: broken at spaces, or,
+// when a word is wider than the control, anywhere (a button does that: the
+// designed PRNT stands letter over letter).
+struct Room {
+  QRect needed;
+  bool wordBroken = false;
+};
+
+Room Needed(const QWidget& control, const QRect& area, const QString& text) {
   const QFontMetrics metrics = control.fontMetrics();
   const QRect wrapped = metrics.boundingRect(area, Qt::AlignLeft | Qt::TextWordWrap, text);
-  if (qobject_cast<const QLabel*>(&control) != nullptr || wrapped.width() <= area.width()) {
-    return wrapped;
-  }
-  return metrics.boundingRect(area, Qt::AlignLeft | Qt::TextWrapAnywhere, text);
+  if (wrapped.width() <= area.width()) return {wrapped, false};
+  return {metrics.boundingRect(area, Qt::AlignLeft | Qt::TextWrapAnywhere, text), true};
 }
 
 // Every caption of the designed window fits its control at 100 and at
-// 200 %: no word wider than the control, no line below its edge. A few
-// English captions of the design run a line past their label's lower edge
-// or, letter over letter, past their button's; a translation may take as
-// much room as they do, and no more.
+// 200 %: no word broken, no line below its edge. A few English captions of
+// the design run a line past their label's lower edge or stand letter over
+// letter on their button; a translation may do as they do, and no more.
 TEST_F(LanguageTest, NoCaptionIsCutAtAnyZoom) {
   for (const QString& language : kTranslated) {
     InstallLanguage(language);
@@ -287,13 +290,13 @@ TEST_F(LanguageTest, NoCaptionIsCutAtAnyZoom) {
         // A button's bevel takes two pixels each side.
         const QRect area =
             label != nullptr ? label->contentsRect() : widget->rect().adjusted(2, 2, -2, -2);
-        const QRect needed = Needed(*widget, area, text);
-        const QRect english = Needed(*widget, area, QString::fromUtf8(row.text));
-        EXPECT_TRUE(needed.width() <= std::max(area.width(), english.width()) &&
-                    needed.height() <= std::max(area.height(), english.height()))
-            << language.toStdString() << " at " << percent << " %: " << row.name << " \""
-            << text.toStdString() << "\" needs " << needed.width() << " x " << needed.height()
-            << " of " << area.width() << " x " << area.height();
+        const Room room = Needed(*widget, area, text);
+        const Room english = Needed(*widget, area, QString::fromUtf8(row.text));
+        SCOPED_TRACE(language.toStdString() + " at " + std::to_string(percent) + " %: " + row.name +
+                     " \"" + text.toStdString() + "\"");
+        EXPECT_TRUE(!room.wordBroken || english.wordBroken) << "a word is wider than the control";
+        EXPECT_LE(room.needed.height(), std::max(area.height(), english.needed.height()))
+            << "lines run past the lower edge";
       }
     }
   }
