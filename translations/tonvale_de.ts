@@ -2182,6 +2182,11 @@ am Ende</translation>
         <source>Series saved to %1</source>
         <translation>Reihen gespeichert in %1</translation>
     </message>
+    <message>
+        <source>t = %1</source>
+        <extracomment>The time shown by the slider; t is the time of the wave equation</extracomment>
+        <translation>t = %1</translation>
+    </message>
 </context>
 <context>
     <name>tonvale::ModeEditor</name>

@@ -4,16 +4,24 @@
 // English, and F1 opens the guide of the language.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -31,7 +39,10 @@
 #include "ui/binding/frm_tonvale.h"
 #include "ui/desktop/desktop_window.h"
 #include "ui/desktop/language.h"
+#include "ui/desktop/probe_chart_panel.h"
 #include "ui/desktop/user_guide.h"
+#include "ui/lab/form_setup_source.h"
+#include "ui/lab/lab_window.h"
 #include "ui/qt_app.h"
 #include "ui/scripted_platform.h"
 #include "ui/widgets/caption_button.h"
@@ -203,6 +214,34 @@ TEST_F(LanguageTest, TheWindowShowsTheLanguageInCaptionsMenusTipsAndBoxes) {
   EXPECT_EQ(Translation("Form", kGetTitlePrompt), kGetTitlePrompt);
 }
 
+// Help > Language keeps the choice for the next start and says so in the
+// language chosen; TONVALE_LANGUAGE wins over the choice for one start.
+TEST_F(LanguageTest, AChoiceInHelpLanguageHoldsFromTheNextStart) {
+  qunsetenv("TONVALE_LANGUAGE");
+  DesktopWindow window{platform};
+  auto* spanish = window.findChild<QAction*>(QStringLiteral("actLanguage_es"));
+  ASSERT_NE(spanish, nullptr);
+  spanish->trigger();
+  EXPECT_EQ(ChosenLanguage(), QStringLiteral("es"));
+  EXPECT_EQ(StartLanguage(), QStringLiteral("es"));
+  EXPECT_EQ(InstalledLanguage(), QStringLiteral("en"));  // not before the next start
+  ASSERT_FALSE(platform.Shown().empty());
+  InstallLanguage(QStringLiteral("es"));
+  EXPECT_EQ(
+      platform.Shown().back().text,
+      QCoreApplication::translate("Language", "Tonvale speaks this language from its next start.")
+          .toStdString());
+  EXPECT_NE(platform.Shown().back().text, "Tonvale speaks this language from its next start.");
+
+  qputenv("TONVALE_LANGUAGE", "de");
+  EXPECT_EQ(StartLanguage(), QStringLiteral("de"));
+  qputenv("TONVALE_LANGUAGE", "xx");  // not a language Tonvale speaks
+  EXPECT_EQ(StartLanguage(), QStringLiteral("es"));
+  qunsetenv("TONVALE_LANGUAGE");
+  ChooseLanguage(QString());
+  EXPECT_TRUE(ChosenLanguage().isEmpty());
+}
+
 // The files a run writes: the setup file and the plot file.
 std::vector<std::string> RunAndWrite(test::ScriptedPlatform& platform, const QString& language,
                                      const std::filesystem::path& folder) {
@@ -300,6 +339,65 @@ TEST_F(LanguageTest, NoCaptionIsCutAtAnyZoom) {
       }
     }
   }
+}
+
+// Whether a text a person reads came through a translation: in the
+// pseudo-language every translated text stands in brackets. Texts without a
+// letter (numbers, "t=0.0"), the program's name and the names of the
+// languages in Help > Language are the same in every language.
+bool Untranslated(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty() || trimmed == QLatin1String("Tonvale")) return false;
+  if (!std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isLetter(); })) {
+    return false;
+  }
+  for (const LanguageEntry& language : Languages()) {
+    if (trimmed == QString::fromUtf8(language.nativeName)) return false;
+  }
+  return !trimmed.contains(u'[');
+}
+
+void ExpectTranslated(QWidget& top, QStringList& untranslated) {
+  QList<QWidget*> widgets = top.findChildren<QWidget*>();
+  widgets << &top;
+  for (QWidget* widget : widgets) {
+    if (qobject_cast<QLineEdit*>(widget) != nullptr) continue;  // what the student types
+    QStringList texts{widget->toolTip(), widget->accessibleName(), widget->accessibleDescription()};
+    if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
+    if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    }
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+      for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    }
+    for (QAction* action : widget->actions()) {
+      texts << action->text() << action->toolTip() << action->statusTip();
+      if (QMenu* menu = action->menu()) texts << menu->title();
+    }
+    if (widget->isWindow()) texts << widget->windowTitle();
+    for (const QString& text : texts) {
+      if (Untranslated(text)) untranslated << widget->objectName() + QStringLiteral(": ") + text;
+    }
+  }
+}
+
+// Every text of the window, its menus and the panels around it comes through
+// a translation: a text added without one shows here.
+TEST_F(LanguageTest, EveryTextOfTheWindowAndItsPanelsIsLookedUp) {
+  InstallLanguage(QString::fromLatin1(kPseudoLanguage));
+  DesktopWindow window{platform};
+  window.show();
+  window.SetExperimentPanelShown(true);
+  QStringList untranslated;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible()) ExpectTranslated(*top, untranslated);
+  }
+  ExpectTranslated(window.ProbeChart(), untranslated);
+  ExpectTranslated(OpenSchemeLab(window.Form()), untranslated);
+  untranslated.removeDuplicates();
+  EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(u'\n').toStdString();
 }
 
 // F1 opens the guide of the language, whose links within the page all lead

@@ -68,7 +68,7 @@ DesktopWindow::DesktopWindow(Platform& platform, QWidget* parent)
       form_(new frmTonvale(platform, this)),
       status_(new StatusLine(form_->m, this)) {
   setObjectName(QStringLiteral("desktopWindow"));
-  setWindowTitle(QString::fromUtf8(kWindowCaption));
+  setWindowTitle(ControlText(kWindowCaption));
   setCentralWidget(form_);
   setStatusBar(status_);
   status_->FollowSnapshotBrowser(*form_->vsbStoredStateNumber);

@@ -234,7 +234,8 @@ LabWindow::LabWindow(SetupSource& source, Platform& platform, QWidget* parent)
   sliderRow->addWidget(new QLabel(tr("time"), this));
   timeSlider = new QSlider(Qt::Horizontal, page);
   timeSlider->setRange(0, 0);
-  timeLabel = new QLabel(QStringLiteral("t = 0"), page);
+  //: The time shown by the slider; t is the time of the wave equation
+  timeLabel = new QLabel(tr("t = %1").arg(QStringLiteral("0")), page);
   timeLabel->setMinimumWidth(110);
   sliderRow->addWidget(timeSlider, 1);
   sliderRow->addWidget(timeLabel);
@@ -523,7 +524,7 @@ void LabWindow::UpdateShown() {
     shown.courantNumber = charts_->Showing().courantNumber;
   }
   charts_->SetShown(shown);
-  timeLabel->setText(QStringLiteral("t = ") + Fixed(charts_->SampleTime(), "#0.0####"));
+  timeLabel->setText(tr("t = %1").arg(Fixed(charts_->SampleTime(), "#0.0####")));
 }
 
 void LabWindow::FillExplanation() {
