@@ -153,11 +153,13 @@ TEST(Comparison, ProgressRisesToTheEndAndAStopCancels) {
       },
       source.get_token());
   EXPECT_TRUE(stopped.cancelled);
+  // A run goes on past its end time to the snapshot that ends it, so a
+  // cancelled run stands before where the whole run ended, not before 2.
   bool someCancelled = false;
-  for (const SchemeRun& run : stopped.runs) {
-    if (run.end == RunEnd::Cancelled) {
+  for (std::size_t s = 0; s < stopped.runs.size(); ++s) {
+    if (stopped.runs[s].end == RunEnd::Cancelled) {
       someCancelled = true;
-      EXPECT_LT(run.stopTime, 2.0);
+      EXPECT_LT(stopped.runs[s].stopTime, r.runs[s].stopTime);
     }
   }
   EXPECT_TRUE(someCancelled);
