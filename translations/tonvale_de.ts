@@ -283,40 +283,20 @@
         <translation>In diesem Fenster erscheint die Verteilung der Auslenkung in Raum und Zeit.</translation>
     </message>
     <message>
-        <source>Begin</source>
-        <translation>Start</translation>
-    </message>
-    <message>
         <source>Press to begin the calculation (from the beginning).</source>
         <translation>Drücken Sie hier, um die Rechnung (von Anfang an) zu starten.</translation>
-    </message>
-    <message>
-        <source>PRNT</source>
-        <translation>DRCK</translation>
     </message>
     <message>
         <source>Click on this button to print out htis form.</source>
         <translation>Klicken Sie auf diese Schaltfläche, um dieses Formular zu drucken.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Neu starten</translation>
-    </message>
-    <message>
         <source>Press to stop the calculation and prepare to begin it again.</source>
         <translation>Drücken Sie hier, um die Rechnung anzuhalten und einen neuen Start vorzubereiten.</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
         <source>Press to continue the vibration calculation</source>
         <translation>Drücken Sie hier, um die Schwingungsrechnung fortzusetzen.</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
     </message>
     <message>
         <source>Press to pause the vibration calculation</source>
@@ -335,24 +315,12 @@
         <translation>Geben Sie die gewünschte Anzahl Momentaufnahmen pro Grundschwingungsperiode ein.</translation>
     </message>
     <message>
-        <source> Write Plotfile</source>
-        <translation> Plots sichern</translation>
-    </message>
-    <message>
         <source>Click here to write plotting data to a disk file (which you will specify).</source>
         <translation>Klicken Sie hier, um die Plotdaten in eine Datei zu schreiben (die Sie angeben).</translation>
     </message>
     <message>
-        <source> Write Setup</source>
-        <translation> Setup sichern</translation>
-    </message>
-    <message>
         <source>Click here to write problem set up to a disk file (which you will specify).</source>
         <translation>Klicken Sie hier, um den Aufbau des Problems in eine Datei zu schreiben (die Sie angeben).</translation>
-    </message>
-    <message>
-        <source> Read Setup</source>
-        <translation> Setup laden</translation>
     </message>
     <message>
         <source>Click here to read problem set up from a disk file (which you will specify).</source>
@@ -367,16 +335,8 @@
         <translation>Hier wird die Nummer des Differenzenschemas für die Rechnung eingegeben.</translation>
     </message>
     <message>
-        <source> Get Title</source>
-        <translation> Titel holen</translation>
-    </message>
-    <message>
         <source>Click here to be prompted for your name and a title for this experiment.</source>
         <translation>Klicken Sie hier, um nach Ihrem Namen und einem Titel für dieses Experiment gefragt zu werden.</translation>
-    </message>
-    <message>
-        <source>Wave</source>
-        <translation>Welle</translation>
     </message>
     <message>
         <source>Click here to set up initial conditions for traveling waves.</source>
@@ -387,24 +347,12 @@
         <translation>In diesem Fenster erscheint das Diagramm der Geschwindigkeit.</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Lösch.</translation>
-    </message>
-    <message>
         <source>Click here to clear the plotting windows.</source>
         <translation>Klicken Sie hier, um die Diagrammfenster zu leeren.</translation>
     </message>
     <message>
-        <source>Multi</source>
-        <translation>Multi</translation>
-    </message>
-    <message>
         <source>Click here to display multiple plots at a time.</source>
         <translation>Klicken Sie hier, um mehrere Diagramme übereinander zu zeigen.</translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation>Einzel</translation>
     </message>
     <message>
         <source>Click here to display only a single plot at a time.</source>
@@ -419,24 +367,12 @@
         <translation>In diesem Fenster erscheint das Diagramm der Querauslenkung der Saite.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
         <source>Press to deselect all grid cells but the first and the last.</source>
         <translation>Drücken Sie hier, um alle Gitterzellen außer der ersten und der letzten abzuwählen.</translation>
     </message>
     <message>
-        <source>Deselect</source>
-        <translation>Abwählen</translation>
-    </message>
-    <message>
         <source>Press to deselect the present grid cell</source>
         <translation>Drücken Sie hier, um die aktuelle Gitterzelle abzuwählen.</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Wählen</translation>
     </message>
     <message>
         <source>Press to select a new grid cell</source>
@@ -451,32 +387,16 @@
         <translation>Geben Sie hier die Anzahl der Gitterzellen ein.</translation>
     </message>
     <message>
-        <source> Density Grayscale Space-Time</source>
-        <translation> Dichte Graustufen Raum-Zeit</translation>
-    </message>
-    <message>
         <source>The grayscale plot above shows the space-time distribution of the displacement.</source>
         <translation>Das Graustufendiagramm oben zeigt die Verteilung der Auslenkung in Raum und Zeit.</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Dichte</translation>
     </message>
     <message>
         <source>The plot above shows the density distribution along the string.</source>
         <translation>Das Diagramm oben zeigt die Dichteverteilung längs der Saite.</translation>
     </message>
     <message>
-        <source> Velocity</source>
-        <translation> Geschw.</translation>
-    </message>
-    <message>
         <source>The plot above shows the velocity distribution.</source>
         <translation>Das Diagramm oben zeigt die Geschwindigkeitsverteilung.</translation>
-    </message>
-    <message>
-        <source>Displacement</source>
-        <translation>Auslenkung</translation>
     </message>
     <message>
         <source>The above plot shows the transverse displacement of the string.</source>
@@ -491,52 +411,20 @@
         <translation>Der gezeigte Wert ist die Dichte (Masse pro Längeneinheit) in der gewählten Gitterzelle.</translation>
     </message>
     <message>
-        <source>     Velocity</source>
-        <translation>     Geschw.</translation>
-    </message>
-    <message>
         <source>The value displayed is the velocity in the selected grid cell</source>
         <translation>Der gezeigte Wert ist die Geschwindigkeit in der gewählten Gitterzelle.</translation>
-    </message>
-    <message>
-        <source>msec per step</source>
-        <translation>ms/Schritt</translation>
-    </message>
-    <message>
-        <source>Periods to Run</source>
-        <translation>Laufperioden</translation>
-    </message>
-    <message>
-        <source>Plots per Period</source>
-        <translation>Plots/Periode</translation>
-    </message>
-    <message>
-        <source>Scheme Number</source>
-        <translation>Schema Nr.</translation>
     </message>
     <message>
         <source>The number of the difference scheme to be used for the computation appears in the box below.</source>
         <translation>Im Feld darunter steht die Nummer des Differenzenschemas für die Rechnung.</translation>
     </message>
     <message>
-        <source>Stored  State</source>
-        <translation>Gesp. Zust.</translation>
-    </message>
-    <message>
         <source>The stored state corresponding to the dump number in the box below is now displayed.</source>
         <translation>Gezeigt wird jetzt der gespeicherte Zustand mit der Nummer im Feld darunter.</translation>
     </message>
     <message>
-        <source>  M Selected</source>
-        <translation>  M gewählt</translation>
-    </message>
-    <message>
         <source>The value displayed at the left is the number of the selected grid cell</source>
         <translation>Der Wert links ist die Nummer der gewählten Gitterzelle.</translation>
-    </message>
-    <message>
-        <source>N Pt. Masses</source>
-        <translation>N Pkt.-Massen</translation>
     </message>
     <message>
         <source>The number of mass points may not exceed 5000</source>
@@ -547,7 +435,158 @@
         <translation>Lumivex-Experiment: Schwingende Saite</translation>
     </message>
     <message>
+        <source>Begin</source>
+        <comment>cmdBegin</comment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>PRNT</source>
+        <comment>cmdPrint</comment>
+        <translation>DRCK</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <comment>cmdRestart</comment>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <comment>cmdContinue</comment>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>cmdPause</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source> Write Plotfile</source>
+        <comment>cmdWritePlotFile</comment>
+        <translation> Plots sichern</translation>
+    </message>
+    <message>
+        <source> Write Setup</source>
+        <comment>cmdWriteSetUp</comment>
+        <translation> Setup sichern</translation>
+    </message>
+    <message>
+        <source> Read Setup</source>
+        <comment>cmdReadSetUp</comment>
+        <translation> Setup laden</translation>
+    </message>
+    <message>
+        <source> Get Title</source>
+        <comment>cmdGetTitle</comment>
+        <translation> Titel holen</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <comment>cmdTravelingWave</comment>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <comment>cmdClearPlots</comment>
+        <translation>Lösch.</translation>
+    </message>
+    <message>
+        <source>Multi</source>
+        <comment>cmdMultiplePlots</comment>
+        <translation>Multi</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <comment>cmdSinglePlots</comment>
+        <translation>Einzel</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>cmdReset</comment>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <comment>cmdDeselect</comment>
+        <translation>Abwählen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>cmdSelect</comment>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source> Density Grayscale Space-Time</source>
+        <comment>lblDensitySpaceTimePlot</comment>
+        <translation> Dichte Graustufen Raum-Zeit</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <comment>lblDensityPlot</comment>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source> Velocity</source>
+        <comment>lblVelocityPlot</comment>
+        <translation> Geschw.</translation>
+    </message>
+    <message>
+        <source>Displacement</source>
+        <comment>lblDisplacementPlot</comment>
+        <translation>Auslenkung</translation>
+    </message>
+    <message>
+        <source>Displacement</source>
+        <comment>lblDisplacement</comment>
+        <translation>Auslenkung</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <comment>lblDensity</comment>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>     Velocity</source>
+        <comment>lblVelocity</comment>
+        <translation>     Geschw.</translation>
+    </message>
+    <message>
+        <source>msec per step</source>
+        <comment>lblMSec</comment>
+        <translation>ms/Schritt</translation>
+    </message>
+    <message>
+        <source>Periods to Run</source>
+        <comment>lblNPeriods</comment>
+        <translation>Laufperioden</translation>
+    </message>
+    <message>
+        <source>Plots per Period</source>
+        <comment>lblNPlotsPerPeriod</comment>
+        <translation>Plots/Periode</translation>
+    </message>
+    <message>
+        <source>Scheme Number</source>
+        <comment>lblSchemeNumber</comment>
+        <translation>Schema Nr.</translation>
+    </message>
+    <message>
+        <source>Stored  State</source>
+        <comment>lblStoredState</comment>
+        <translation>Gesp. Zust.</translation>
+    </message>
+    <message>
+        <source>  M Selected</source>
+        <comment>lblMSelected</comment>
+        <translation>  M gewählt</translation>
+    </message>
+    <message>
+        <source>N Pt. Masses</source>
+        <comment>lblNGridCells</comment>
+        <translation>N Pkt.-Massen</translation>
+    </message>
+    <message>
         <source>Your name and your title for this experiment go here.  To provide this information, just click on the &quot;get title&quot; button at the top middle of this form.   Please note that the current problem time is displayed in the box just above this title.</source>
+        <comment>lblStudentID</comment>
         <translation>Hier stehen Ihr Name und Ihr Titel für dieses Experiment.  Klicken Sie dazu einfach auf die Schaltfläche „Titel holen“ oben in der Mitte dieses Formulars.   Beachten Sie: Die aktuelle Zeit des Problems steht im Feld direkt über diesem Titel.</translation>
     </message>
 </context>

@@ -283,40 +283,20 @@
         <translation>En esta ventana aparece la distribución del desplazamiento en el espacio-tiempo.</translation>
     </message>
     <message>
-        <source>Begin</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
         <source>Press to begin the calculation (from the beginning).</source>
         <translation>Pulse para iniciar el cálculo (desde el principio).</translation>
-    </message>
-    <message>
-        <source>PRNT</source>
-        <translation>IMPR</translation>
     </message>
     <message>
         <source>Click on this button to print out htis form.</source>
         <translation>Pulse este botón para imprimir este formulario.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Reinic.</translation>
-    </message>
-    <message>
         <source>Press to stop the calculation and prepare to begin it again.</source>
         <translation>Pulse para detener el cálculo y prepararlo para empezar de nuevo.</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
         <source>Press to continue the vibration calculation</source>
         <translation>Pulse para continuar el cálculo de la vibración</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
     </message>
     <message>
         <source>Press to pause the vibration calculation</source>
@@ -335,24 +315,12 @@
         <translation>Introduzca el número de instantáneas deseadas por periodo fundamental de vibración</translation>
     </message>
     <message>
-        <source> Write Plotfile</source>
-        <translation> Guard. Gráf.</translation>
-    </message>
-    <message>
         <source>Click here to write plotting data to a disk file (which you will specify).</source>
         <translation>Pulse aquí para guardar los datos de las gráficas en un archivo (que usted indicará).</translation>
     </message>
     <message>
-        <source> Write Setup</source>
-        <translation> Guard. Conf.</translation>
-    </message>
-    <message>
         <source>Click here to write problem set up to a disk file (which you will specify).</source>
         <translation>Pulse aquí para guardar la configuración del problema en un archivo (que usted indicará).</translation>
-    </message>
-    <message>
-        <source> Read Setup</source>
-        <translation> Leer Config.</translation>
     </message>
     <message>
         <source>Click here to read problem set up from a disk file (which you will specify).</source>
@@ -367,16 +335,8 @@
         <translation>Aquí se introduce el número del esquema de diferencias que se usará en el cálculo.</translation>
     </message>
     <message>
-        <source> Get Title</source>
-        <translation> Poner Título</translation>
-    </message>
-    <message>
         <source>Click here to be prompted for your name and a title for this experiment.</source>
         <translation>Pulse aquí para que se le pida su nombre y un título para este experimento.</translation>
-    </message>
-    <message>
-        <source>Wave</source>
-        <translation>Onda</translation>
     </message>
     <message>
         <source>Click here to set up initial conditions for traveling waves.</source>
@@ -387,24 +347,12 @@
         <translation>En esta ventana aparece la gráfica de la velocidad.</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
         <source>Click here to clear the plotting windows.</source>
         <translation>Pulse aquí para borrar las ventanas de gráficas.</translation>
     </message>
     <message>
-        <source>Multi</source>
-        <translation>Multi</translation>
-    </message>
-    <message>
         <source>Click here to display multiple plots at a time.</source>
         <translation>Pulse aquí para mostrar varias gráficas a la vez.</translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation>Única</translation>
     </message>
     <message>
         <source>Click here to display only a single plot at a time.</source>
@@ -419,24 +367,12 @@
         <translation>En esta ventana aparece la gráfica del desplazamiento transversal de la cuerda.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Vaciar</translation>
-    </message>
-    <message>
         <source>Press to deselect all grid cells but the first and the last.</source>
         <translation>Pulse para desmarcar todas las celdas de la malla salvo la primera y la última.</translation>
     </message>
     <message>
-        <source>Deselect</source>
-        <translation>Desmarc.</translation>
-    </message>
-    <message>
         <source>Press to deselect the present grid cell</source>
         <translation>Pulse para desmarcar la celda actual de la malla</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Marcar</translation>
     </message>
     <message>
         <source>Press to select a new grid cell</source>
@@ -451,32 +387,16 @@
         <translation>introduzca aquí el número de celdas de la malla</translation>
     </message>
     <message>
-        <source> Density Grayscale Space-Time</source>
-        <translation> Densidad Gris Espacio-Tiempo</translation>
-    </message>
-    <message>
         <source>The grayscale plot above shows the space-time distribution of the displacement.</source>
         <translation>La gráfica en escala de grises de arriba muestra la distribución del desplazamiento en el espacio-tiempo.</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Densidad</translation>
     </message>
     <message>
         <source>The plot above shows the density distribution along the string.</source>
         <translation>La gráfica de arriba muestra la distribución de densidad a lo largo de la cuerda.</translation>
     </message>
     <message>
-        <source> Velocity</source>
-        <translation> Velocidad</translation>
-    </message>
-    <message>
         <source>The plot above shows the velocity distribution.</source>
         <translation>La gráfica de arriba muestra la distribución de velocidad.</translation>
-    </message>
-    <message>
-        <source>Displacement</source>
-        <translation>Desplaz.</translation>
     </message>
     <message>
         <source>The above plot shows the transverse displacement of the string.</source>
@@ -491,52 +411,20 @@
         <translation>El valor mostrado es la densidad (masa por unidad de longitud) en la celda marcada.</translation>
     </message>
     <message>
-        <source>     Velocity</source>
-        <translation>    Velocidad</translation>
-    </message>
-    <message>
         <source>The value displayed is the velocity in the selected grid cell</source>
         <translation>El valor mostrado es la velocidad en la celda marcada</translation>
-    </message>
-    <message>
-        <source>msec per step</source>
-        <translation>ms por paso</translation>
-    </message>
-    <message>
-        <source>Periods to Run</source>
-        <translation>Nº de periodos</translation>
-    </message>
-    <message>
-        <source>Plots per Period</source>
-        <translation>Gráf./periodo</translation>
-    </message>
-    <message>
-        <source>Scheme Number</source>
-        <translation>Nº Esq.</translation>
     </message>
     <message>
         <source>The number of the difference scheme to be used for the computation appears in the box below.</source>
         <translation>En el cuadro de abajo aparece el número del esquema de diferencias que se usará en el cálculo.</translation>
     </message>
     <message>
-        <source>Stored  State</source>
-        <translation>Estado Guard.</translation>
-    </message>
-    <message>
         <source>The stored state corresponding to the dump number in the box below is now displayed.</source>
         <translation>Ahora se muestra el estado guardado que corresponde al número del cuadro de abajo.</translation>
     </message>
     <message>
-        <source>  M Selected</source>
-        <translation>  M Marcada</translation>
-    </message>
-    <message>
         <source>The value displayed at the left is the number of the selected grid cell</source>
         <translation>El valor mostrado a la izquierda es el número de la celda marcada</translation>
-    </message>
-    <message>
-        <source>N Pt. Masses</source>
-        <translation>N Masas Punt.</translation>
     </message>
     <message>
         <source>The number of mass points may not exceed 5000</source>
@@ -547,7 +435,158 @@
         <translation>Experimento Lumivex de la cuerda vibrante</translation>
     </message>
     <message>
+        <source>Begin</source>
+        <comment>cmdBegin</comment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>PRNT</source>
+        <comment>cmdPrint</comment>
+        <translation>IMPR</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <comment>cmdRestart</comment>
+        <translation>Reinic.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <comment>cmdContinue</comment>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>cmdPause</comment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source> Write Plotfile</source>
+        <comment>cmdWritePlotFile</comment>
+        <translation> Guard. Gráf.</translation>
+    </message>
+    <message>
+        <source> Write Setup</source>
+        <comment>cmdWriteSetUp</comment>
+        <translation> Guard. Conf.</translation>
+    </message>
+    <message>
+        <source> Read Setup</source>
+        <comment>cmdReadSetUp</comment>
+        <translation> Leer Config.</translation>
+    </message>
+    <message>
+        <source> Get Title</source>
+        <comment>cmdGetTitle</comment>
+        <translation> Poner Título</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <comment>cmdTravelingWave</comment>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <comment>cmdClearPlots</comment>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Multi</source>
+        <comment>cmdMultiplePlots</comment>
+        <translation>Multi</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <comment>cmdSinglePlots</comment>
+        <translation>Única</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>cmdReset</comment>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <comment>cmdDeselect</comment>
+        <translation>Desmarc.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>cmdSelect</comment>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source> Density Grayscale Space-Time</source>
+        <comment>lblDensitySpaceTimePlot</comment>
+        <translation> Densidad Gris Espacio-Tiempo</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <comment>lblDensityPlot</comment>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source> Velocity</source>
+        <comment>lblVelocityPlot</comment>
+        <translation> Velocidad</translation>
+    </message>
+    <message>
+        <source>Displacement</source>
+        <comment>lblDisplacementPlot</comment>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Displacement</source>
+        <comment>lblDisplacement</comment>
+        <translation>Desplaz.</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <comment>lblDensity</comment>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>     Velocity</source>
+        <comment>lblVelocity</comment>
+        <translation>    Velocidad</translation>
+    </message>
+    <message>
+        <source>msec per step</source>
+        <comment>lblMSec</comment>
+        <translation>ms por paso</translation>
+    </message>
+    <message>
+        <source>Periods to Run</source>
+        <comment>lblNPeriods</comment>
+        <translation>Nº de periodos</translation>
+    </message>
+    <message>
+        <source>Plots per Period</source>
+        <comment>lblNPlotsPerPeriod</comment>
+        <translation>Gráf./periodo</translation>
+    </message>
+    <message>
+        <source>Scheme Number</source>
+        <comment>lblSchemeNumber</comment>
+        <translation>Nº Esq.</translation>
+    </message>
+    <message>
+        <source>Stored  State</source>
+        <comment>lblStoredState</comment>
+        <translation>Estado Guard.</translation>
+    </message>
+    <message>
+        <source>  M Selected</source>
+        <comment>lblMSelected</comment>
+        <translation>  M Marcada</translation>
+    </message>
+    <message>
+        <source>N Pt. Masses</source>
+        <comment>lblNGridCells</comment>
+        <translation>N Masas Punt.</translation>
+    </message>
+    <message>
         <source>Your name and your title for this experiment go here.  To provide this information, just click on the &quot;get title&quot; button at the top middle of this form.   Please note that the current problem time is displayed in the box just above this title.</source>
+        <comment>lblStudentID</comment>
         <translation>Aquí van su nombre y su título para este experimento.  Para dar estos datos, pulse el botón &quot;Poner Título&quot; arriba en el centro de este formulario.   Tenga en cuenta que el tiempo actual del problema se muestra en el cuadro justo encima de este título.</translation>
     </message>
 </context>

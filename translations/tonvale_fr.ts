@@ -283,40 +283,20 @@
         <translation>La distribution du déplacement dans l&apos;espace-temps apparaît dans cette fenêtre.</translation>
     </message>
     <message>
-        <source>Begin</source>
-        <translation>Début</translation>
-    </message>
-    <message>
         <source>Press to begin the calculation (from the beginning).</source>
         <translation>Appuyez pour lancer le calcul (depuis le début).</translation>
-    </message>
-    <message>
-        <source>PRNT</source>
-        <translation>IMPR</translation>
     </message>
     <message>
         <source>Click on this button to print out htis form.</source>
         <translation>Cliquez sur ce bouton pour imprimer cette fenêtre.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>À zéro</translation>
-    </message>
-    <message>
         <source>Press to stop the calculation and prepare to begin it again.</source>
         <translation>Appuyez pour arrêter le calcul et préparer un nouveau départ.</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Reprise</translation>
-    </message>
-    <message>
         <source>Press to continue the vibration calculation</source>
         <translation>Appuyez pour reprendre le calcul de la vibration.</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
     </message>
     <message>
         <source>Press to pause the vibration calculation</source>
@@ -335,24 +315,12 @@
         <translation>Entrez le nombre d&apos;instantanés voulus par période fondamentale de vibration.</translation>
     </message>
     <message>
-        <source> Write Plotfile</source>
-        <translation> Écrire tracés</translation>
-    </message>
-    <message>
         <source>Click here to write plotting data to a disk file (which you will specify).</source>
         <translation>Cliquez ici pour écrire les données des tracés dans un fichier (que vous choisirez).</translation>
     </message>
     <message>
-        <source> Write Setup</source>
-        <translation> Écrire conf.</translation>
-    </message>
-    <message>
         <source>Click here to write problem set up to a disk file (which you will specify).</source>
         <translation>Cliquez ici pour écrire la configuration du problème dans un fichier (que vous choisirez).</translation>
-    </message>
-    <message>
-        <source> Read Setup</source>
-        <translation> Lire conf.</translation>
     </message>
     <message>
         <source>Click here to read problem set up from a disk file (which you will specify).</source>
@@ -367,16 +335,8 @@
         <translation>Le numéro du schéma aux différences à utiliser pour le calcul s&apos;entre ici.</translation>
     </message>
     <message>
-        <source> Get Title</source>
-        <translation> Titre</translation>
-    </message>
-    <message>
         <source>Click here to be prompted for your name and a title for this experiment.</source>
         <translation>Cliquez ici pour indiquer votre nom et un titre pour cette expérience.</translation>
-    </message>
-    <message>
-        <source>Wave</source>
-        <translation>Onde</translation>
     </message>
     <message>
         <source>Click here to set up initial conditions for traveling waves.</source>
@@ -387,24 +347,12 @@
         <translation>Le graphe de la vitesse apparaît dans cette fenêtre.</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Vider</translation>
-    </message>
-    <message>
         <source>Click here to clear the plotting windows.</source>
         <translation>Cliquez ici pour effacer les fenêtres des graphes.</translation>
     </message>
     <message>
-        <source>Multi</source>
-        <translation>Multi</translation>
-    </message>
-    <message>
         <source>Click here to display multiple plots at a time.</source>
         <translation>Cliquez ici pour afficher plusieurs tracés à la fois.</translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation>Mono</translation>
     </message>
     <message>
         <source>Click here to display only a single plot at a time.</source>
@@ -419,24 +367,12 @@
         <translation>Le graphe du déplacement transversal de la corde apparaît dans cette fenêtre.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Réinit.</translation>
-    </message>
-    <message>
         <source>Press to deselect all grid cells but the first and the last.</source>
         <translation>Appuyez pour désélectionner toutes les cellules sauf la première et la dernière.</translation>
     </message>
     <message>
-        <source>Deselect</source>
-        <translation>Retirer</translation>
-    </message>
-    <message>
         <source>Press to deselect the present grid cell</source>
         <translation>Appuyez pour désélectionner la cellule actuelle.</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Press to select a new grid cell</source>
@@ -451,32 +387,16 @@
         <translation>Entrez ici le nombre de cellules de la grille.</translation>
     </message>
     <message>
-        <source> Density Grayscale Space-Time</source>
-        <translation> Masse lin. gris espace-temps</translation>
-    </message>
-    <message>
         <source>The grayscale plot above shows the space-time distribution of the displacement.</source>
         <translation>Le graphe en niveaux de gris ci-dessus montre la distribution du déplacement dans l&apos;espace-temps.</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Masse lin.</translation>
     </message>
     <message>
         <source>The plot above shows the density distribution along the string.</source>
         <translation>Le graphe ci-dessus montre la distribution de la masse linéique le long de la corde.</translation>
     </message>
     <message>
-        <source> Velocity</source>
-        <translation> Vitesse</translation>
-    </message>
-    <message>
         <source>The plot above shows the velocity distribution.</source>
         <translation>Le graphe ci-dessus montre la distribution de la vitesse.</translation>
-    </message>
-    <message>
-        <source>Displacement</source>
-        <translation>Déplacement</translation>
     </message>
     <message>
         <source>The above plot shows the transverse displacement of the string.</source>
@@ -491,52 +411,20 @@
         <translation>La valeur affichée est la masse linéique (masse par unité de longueur) de la cellule sélectionnée.</translation>
     </message>
     <message>
-        <source>     Velocity</source>
-        <translation>     Vitesse</translation>
-    </message>
-    <message>
         <source>The value displayed is the velocity in the selected grid cell</source>
         <translation>La valeur affichée est la vitesse de la cellule sélectionnée.</translation>
-    </message>
-    <message>
-        <source>msec per step</source>
-        <translation>ms par pas</translation>
-    </message>
-    <message>
-        <source>Periods to Run</source>
-        <translation>Nb de périodes</translation>
-    </message>
-    <message>
-        <source>Plots per Period</source>
-        <translation>Tracés/période</translation>
-    </message>
-    <message>
-        <source>Scheme Number</source>
-        <translation>N° de schéma</translation>
     </message>
     <message>
         <source>The number of the difference scheme to be used for the computation appears in the box below.</source>
         <translation>Le numéro du schéma aux différences utilisé pour le calcul apparaît dans la case ci-dessous.</translation>
     </message>
     <message>
-        <source>Stored  State</source>
-        <translation>État stocké</translation>
-    </message>
-    <message>
         <source>The stored state corresponding to the dump number in the box below is now displayed.</source>
         <translation>L&apos;instantané correspondant au numéro dans la case ci-dessous est maintenant affiché.</translation>
     </message>
     <message>
-        <source>  M Selected</source>
-        <translation>  M sélect.</translation>
-    </message>
-    <message>
         <source>The value displayed at the left is the number of the selected grid cell</source>
         <translation>La valeur affichée à gauche est le numéro de la cellule sélectionnée.</translation>
-    </message>
-    <message>
-        <source>N Pt. Masses</source>
-        <translation>N masses</translation>
     </message>
     <message>
         <source>The number of mass points may not exceed 5000</source>
@@ -547,7 +435,158 @@
         <translation>Expérience de la corde vibrante Lumivex</translation>
     </message>
     <message>
+        <source>Begin</source>
+        <comment>cmdBegin</comment>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>PRNT</source>
+        <comment>cmdPrint</comment>
+        <translation>IMPR</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <comment>cmdRestart</comment>
+        <translation>À zéro</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <comment>cmdContinue</comment>
+        <translation>Reprise</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>cmdPause</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source> Write Plotfile</source>
+        <comment>cmdWritePlotFile</comment>
+        <translation> Écrire tracés</translation>
+    </message>
+    <message>
+        <source> Write Setup</source>
+        <comment>cmdWriteSetUp</comment>
+        <translation> Écrire conf.</translation>
+    </message>
+    <message>
+        <source> Read Setup</source>
+        <comment>cmdReadSetUp</comment>
+        <translation> Lire conf.</translation>
+    </message>
+    <message>
+        <source> Get Title</source>
+        <comment>cmdGetTitle</comment>
+        <translation> Titre</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <comment>cmdTravelingWave</comment>
+        <translation>Onde</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <comment>cmdClearPlots</comment>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Multi</source>
+        <comment>cmdMultiplePlots</comment>
+        <translation>Multi</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <comment>cmdSinglePlots</comment>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>cmdReset</comment>
+        <translation>Réinit.</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <comment>cmdDeselect</comment>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>cmdSelect</comment>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source> Density Grayscale Space-Time</source>
+        <comment>lblDensitySpaceTimePlot</comment>
+        <translation> Masse lin. gris espace-temps</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <comment>lblDensityPlot</comment>
+        <translation>Masse linéique</translation>
+    </message>
+    <message>
+        <source> Velocity</source>
+        <comment>lblVelocityPlot</comment>
+        <translation> Vitesse</translation>
+    </message>
+    <message>
+        <source>Displacement</source>
+        <comment>lblDisplacementPlot</comment>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>Displacement</source>
+        <comment>lblDisplacement</comment>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <comment>lblDensity</comment>
+        <translation>Masse lin.</translation>
+    </message>
+    <message>
+        <source>     Velocity</source>
+        <comment>lblVelocity</comment>
+        <translation>     Vitesse</translation>
+    </message>
+    <message>
+        <source>msec per step</source>
+        <comment>lblMSec</comment>
+        <translation>ms par pas</translation>
+    </message>
+    <message>
+        <source>Periods to Run</source>
+        <comment>lblNPeriods</comment>
+        <translation>Nb de périodes</translation>
+    </message>
+    <message>
+        <source>Plots per Period</source>
+        <comment>lblNPlotsPerPeriod</comment>
+        <translation>Tracés/période</translation>
+    </message>
+    <message>
+        <source>Scheme Number</source>
+        <comment>lblSchemeNumber</comment>
+        <translation>N° de schéma</translation>
+    </message>
+    <message>
+        <source>Stored  State</source>
+        <comment>lblStoredState</comment>
+        <translation>État stocké</translation>
+    </message>
+    <message>
+        <source>  M Selected</source>
+        <comment>lblMSelected</comment>
+        <translation>  M sélect.</translation>
+    </message>
+    <message>
+        <source>N Pt. Masses</source>
+        <comment>lblNGridCells</comment>
+        <translation>N masses</translation>
+    </message>
+    <message>
         <source>Your name and your title for this experiment go here.  To provide this information, just click on the &quot;get title&quot; button at the top middle of this form.   Please note that the current problem time is displayed in the box just above this title.</source>
+        <comment>lblStudentID</comment>
         <translation>Votre nom et le titre de cette expérience s&apos;affichent ici.  Pour les indiquer, cliquez simplement sur le bouton « Titre » en haut au milieu de cette fenêtre.   Le temps actuel du problème est affiché dans la case juste au-dessus de ce titre.</translation>
     </message>
 </context>

@@ -20,11 +20,12 @@ inline constexpr const char* kWindowCaption =
 inline constexpr int32_t kClientWidthTwips = 14880;
 inline constexpr int32_t kClientHeightTwips = 10485;
 // What lblStudentID shows until the student gives a name and a title.
-inline constexpr const char* kStudentIdInvitation = TONVALE_TEXT(
+inline constexpr const char* kStudentIdInvitation = TONVALE_TEXT_FOR(
     "Controls",
     "Your name and your title for this experiment go here.  To provide this information, just "
     "click on the \"get title\" button at the top middle of this form.   Please note that the "
-    "current problem time is displayed in the box just above this title.");
+    "current problem time is displayed in the box just above this title.",
+    "lblStudentID");
 // The timer's interval as designed; loading sets the pacing of the run.
 inline constexpr int32_t kDesignedTimerInterval = 10;
 

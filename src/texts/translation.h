@@ -8,9 +8,11 @@
 //
 // The message extractor of the translations knows two spellings:
 //   Translation("Form", "Enter a number.")       looks the text up now;
-//   TONVALE_TEXT("Controls", "Begin")            only marks a text (in a
+//   TONVALE_TEXT("Files", "Text Files")          only marks a text (in a
 //                                                table, say) that is looked
-//                                                up later with its context.
+//                                                up later with its context;
+//   TONVALE_TEXT_FOR("Controls", "Begin", "cmdBegin")  the same for one
+//                                                control's caption.
 
 #include <initializer_list>
 #include <string>
@@ -18,6 +20,10 @@
 
 // Marks a text for translation and stands for the text itself.
 #define TONVALE_TEXT(context, text) text
+// The same, for a caption translated for its own control: the same English
+// word may need a short translation on a field's label and the whole word
+// under a plot. Looked up with the control's name as the disambiguation.
+#define TONVALE_TEXT_FOR(context, text, control) text
 
 namespace tonvale {
 

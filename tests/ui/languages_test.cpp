@@ -146,7 +146,8 @@ TEST(Translations, HoldEveryTextOfTheSources) {
                         QStringLiteral("none"),
                         QStringLiteral("-no-obsolete"),
                         QStringLiteral("-tr-function-alias"),
-                        QStringLiteral("QT_TRANSLATE_NOOP+=TONVALE_TEXT,translate+=Translation"),
+                        QStringLiteral("QT_TRANSLATE_NOOP+=TONVALE_TEXT,QT_TRANSLATE_NOOP3+="
+                                       "TONVALE_TEXT_FOR,translate+=Translation"),
                         QStringLiteral(TONVALE_SOURCES_DIR),
                         QStringLiteral("-ts")};
   for (const QString& language : kTranslated) {

@@ -28,8 +28,14 @@ namespace tonvale {
 
 QString ControlText(const char* text) { return QCoreApplication::translate("Controls", text); }
 
+QString CaptionText(const char* caption, const char* control) {
+  return QCoreApplication::translate("Controls", caption, control);
+}
+
 QString ShownCaption(const ControlRow& row, const std::string& text) {
-  if (row.text != nullptr && *row.text != '\0' && text == row.text) return ControlText(row.text);
+  if (row.text != nullptr && *row.text != '\0' && text == row.text) {
+    return CaptionText(row.text, row.name);
+  }
   return QString::fromStdString(text);
 }
 
@@ -93,7 +99,7 @@ PictureSurface* PlotSurface(QWidget* form, const char* name, Place place, const 
 // A graphical button shows its back colour.
 CaptionButton* GraphicalButton(QWidget* form, const char* name, Place place, const char* caption,
                                Rgb back, const QFont& font, const char* toolTip) {
-  auto* button = Placed(new CaptionButton(ControlText(caption), form), name, place, toolTip);
+  auto* button = Placed(new CaptionButton(CaptionText(caption, name), form), name, place, toolTip);
   button->setFont(font);
   button->SetBackColour(ToQColor(back));
   return button;
@@ -103,7 +109,7 @@ CaptionButton* GraphicalButton(QWidget* form, const char* name, Place place, con
 // design stored for it.
 CaptionButton* StandardButton(QWidget* form, const char* name, Place place, const char* caption,
                               std::optional<QFont> font, const char* toolTip) {
-  auto* button = Placed(new CaptionButton(ControlText(caption), form), name, place, toolTip);
+  auto* button = Placed(new CaptionButton(CaptionText(caption, name), form), name, place, toolTip);
   if (font) button->setFont(*font);
   return button;
 }
@@ -119,7 +125,7 @@ QLabel* Label(QWidget* form, const char* name, Place place, const char* caption,
               const QFont& font, const char* toolTip) {
   auto* label = Placed(new QLabel(form), name, place, toolTip);
   label->setTextFormat(Qt::PlainText);
-  label->setText(ControlText(caption));
+  label->setText(CaptionText(caption, name));
   label->setFont(font);
   label->setWordWrap(true);
   // Text starts at the frame, as designed; Qt would indent a framed label.

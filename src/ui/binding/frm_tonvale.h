@@ -35,9 +35,13 @@ class CommonDialog;
 class PictureSurface;
 struct ControlRow;
 
-// A text of the control table (a caption, a tool tip, the window's title) in
-// the user's language.
+// A text of the control table (a tool tip, the window's title) in the user's
+// language.
 QString ControlText(const char* text);
+
+// A caption of the control table in the user's language, as translated for
+// its control (named `control`).
+QString CaptionText(const char* caption, const char* control);
 
 // What a label or button of the table shows: its caption from the table in
 // the user's language, or a text the form gave it since (the student's
