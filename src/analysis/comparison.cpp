@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <thread>
 
 #include "analysis/exact_solution.h"
 #include "analysis/modes.h"
@@ -394,7 +393,7 @@ int64_t SnapshotStride(int32_t nGridCells, double dtPlot, double endTime) {
 
 SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFactor, double endTime,
                     int32_t probeCell, bool keepProfiles,
-                    const std::function<void(double)>& progress, const std::stop_token& stop) {
+                    const std::function<void(double)>& progress, const StopToken& stop) {
   SchemeRun run;
   run.scheme = scheme;
   const StringSetup setup = SetupOf(model);
@@ -443,7 +442,7 @@ SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFact
 }
 
 ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions& options,
-                               const ProgressFn& progress, const std::stop_token& stop) {
+                               const ProgressFn& progress, const StopToken& stop) {
   ComparisonResult r;
   const double end = options.endTime == 0.0 ? model.TEnd : options.endTime;
   r.refused = Refusal(model, options, end);
@@ -504,11 +503,7 @@ ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions
     }
   };
   const auto threads = static_cast<std::size_t>(std::clamp<int32_t>(options.threads, 1, 5));
-  {
-    std::vector<std::jthread> pool;
-    for (std::size_t t = 1; t < std::min(threads, tasks.size()); ++t) pool.emplace_back(worker);
-    worker();
-  }
+  RunWorkers(std::min(threads, tasks.size()), worker);
 
   // The truth at the times of the longest run (every run's times are a
   // prefix of them: the time step is the same for all schemes).

@@ -11,7 +11,6 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -185,13 +184,13 @@ const char* TruthNote(TruthKind kind);
 // threads meanwhile, so a window hands over a copy of its own model and
 // goes on. `progress` is called from those threads (never two at once).
 ComparisonResult RunComparison(const StringModel& model, const ComparisonOptions& options,
-                               const ProgressFn& progress = {}, const std::stop_token& stop = {});
+                               const ProgressFn& progress = {}, const StopToken& stop = {});
 
 // One scheme run of the comparison, on its own, without errors: what the
 // comparison, the convergence runs and the stability search share.
 // `progress` gets the fraction of the end time reached.
 SchemeRun RunScheme(const StringModel& model, int32_t scheme, double courantFactor, double endTime,
                     int32_t probeCell, bool keepProfiles,
-                    const std::function<void(double)>& progress, const std::stop_token& stop);
+                    const std::function<void(double)>& progress, const StopToken& stop);
 
 }  // namespace tonvale::analysis

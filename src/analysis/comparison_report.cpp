@@ -7,6 +7,7 @@
 
 #include "analysis/amplification.h"
 #include "files/csv_writer.h"
+#include "model/float_chars.h"
 #include "model/numbers.h"
 #include "texts/translation.h"
 
@@ -21,7 +22,7 @@ constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 std::string JsonNumber(double v) {
   if (!std::isfinite(v)) return "null";
   char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  const auto r = DoubleToChars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
 
@@ -339,7 +340,7 @@ std::string TheorySentence(const ComparisonResult& r, int32_t scheme) {
 std::string ShortNumber(double v) {
   if (!std::isfinite(v)) return "-";
   char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 3);
+  const auto r = DoubleToChars(buf, buf + sizeof buf, v, std::chars_format::scientific, 3);
   return std::string(buf, r.ptr);
 }
 

@@ -56,7 +56,7 @@ ConvergenceGrids ChooseConvergenceGrids(int32_t n) {
 }
 
 ConvergenceResult RunConvergence(const StringModel& model, const ConvergenceOptions& options,
-                                 const ProgressFn& progress, const std::stop_token& stop) {
+                                 const ProgressFn& progress, const StopToken& stop) {
   ConvergenceResult r;
   const double end = options.endTime == 0.0 ? model.TEnd : options.endTime;
   ComparisonOptions compare;

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -72,6 +71,6 @@ struct ConvergenceOptions {
 };
 
 ConvergenceResult RunConvergence(const StringModel& model, const ConvergenceOptions& options,
-                                 const ProgressFn& progress = {}, const std::stop_token& stop = {});
+                                 const ProgressFn& progress = {}, const StopToken& stop = {});
 
 }  // namespace tonvale::analysis

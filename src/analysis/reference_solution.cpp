@@ -211,8 +211,7 @@ class OptionString {
 std::size_t SolveWithOptions(const StringSetup& s, int32_t refinement,
                              std::span<const double> times,
                              const std::function<void(const ReferenceState&)>& take,
-                             const std::function<void(double)>& progress,
-                             const std::stop_token& stop) {
+                             const std::function<void(double)>& progress, const StopToken& stop) {
   const double last = times.empty() ? 0.0 : times.back();
   OptionString fine(s, refinement, last);
   const int32_t nodes = fine.Nodes();
@@ -306,7 +305,7 @@ std::size_t SolveWithOptions(const StringSetup& s, int32_t refinement,
 std::vector<ReferenceState> SolveReference(const StringSetup& s, int32_t refinement,
                                            std::span<const double> times,
                                            const std::function<void(double)>& progress,
-                                           const std::stop_token& stop) {
+                                           const StopToken& stop) {
   std::vector<ReferenceState> out;
   out.reserve(times.size());
   SolveReference(
@@ -317,8 +316,7 @@ std::vector<ReferenceState> SolveReference(const StringSetup& s, int32_t refinem
 
 std::size_t SolveReference(const StringSetup& s, int32_t refinement, std::span<const double> times,
                            const std::function<void(const ReferenceState&)>& take,
-                           const std::function<void(double)>& progress,
-                           const std::stop_token& stop) {
+                           const std::function<void(double)>& progress, const StopToken& stop) {
   if (s.experiment != ExperimentOptions{}) {
     return SolveWithOptions(s, refinement, times, take, progress, stop);
   }

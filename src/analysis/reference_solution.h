@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <stop_token>
 #include <vector>
 
+#include "analysis/progress.h"
 #include "analysis/string_setup.h"
 
 namespace tonvale::analysis {
@@ -42,7 +42,7 @@ struct ReferenceState {
 std::vector<ReferenceState> SolveReference(const StringSetup& s, int32_t refinement,
                                            std::span<const double> times,
                                            const std::function<void(double)>& progress = {},
-                                           const std::stop_token& stop = {});
+                                           const StopToken& stop = {});
 
 // The same, handing each state to `take` as soon as it is reached instead of
 // keeping them all: the fine grid's states of a long run need not fit in
@@ -50,7 +50,7 @@ std::vector<ReferenceState> SolveReference(const StringSetup& s, int32_t refinem
 std::size_t SolveReference(const StringSetup& s, int32_t refinement, std::span<const double> times,
                            const std::function<void(const ReferenceState&)>& take,
                            const std::function<void(double)>& progress = {},
-                           const std::stop_token& stop = {});
+                           const StopToken& stop = {});
 
 // The reference at the centres of cells 0..n+1 of a grid of n cells whose
 // cells lie on fine nodes (n+1 divides refinement (N+1)).

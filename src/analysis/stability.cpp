@@ -6,7 +6,7 @@ namespace tonvale::analysis {
 
 MeasuredLimit MeasureStabilityLimit(const StringModel& model, int32_t scheme, double endTime,
                                     double from, double to, double tolerance,
-                                    const std::stop_token& stop) {
+                                    const StopToken& stop) {
   auto stable = [&](double factor) {
     const SchemeRun run = RunScheme(model, scheme, factor, endTime, 1, false, {}, stop);
     return run.end == RunEnd::ReachedEnd;

@@ -2,8 +2,8 @@
 // A scheme's stability limit on the Courant factor, measured by running it.
 
 #include <cstdint>
-#include <stop_token>
 
+#include "analysis/progress.h"
 #include "model/string_model.h"
 
 namespace tonvale::analysis {
@@ -22,6 +22,6 @@ struct MeasuredLimit {
 // beyond a million times the start, or a value that is no longer finite).
 MeasuredLimit MeasureStabilityLimit(const StringModel& model, int32_t scheme, double endTime,
                                     double from = 0.05, double to = 1.5, double tolerance = 1e-3,
-                                    const std::stop_token& stop = {});
+                                    const StopToken& stop = {});
 
 }  // namespace tonvale::analysis

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/float_chars.h"
 #include "model/numbers.h"
 #include "model/snapshot_store.h"
 
@@ -28,7 +29,7 @@ std::size_t PutNumber(char* at, double value) {
     std::memcpy(at, "nan", 3);
     return 3;
   }
-  return static_cast<std::size_t>(std::to_chars(at, at + kNumberRoom, value).ptr - at);
+  return static_cast<std::size_t>(DoubleToChars(at, at + kNumberRoom, value).ptr - at);
 }
 
 // The text of one number as a field, formatted once.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/float_chars.h"
 #include "model/numbers.h"
 
 namespace tonvale {
@@ -27,7 +28,7 @@ char* FormatFloating(char* first, char* last, T v, int digits) {
   if (std::isnan(v)) return CopyText(first, "nan");
   if (std::isinf(v)) return CopyText(first, v < 0 ? "-inf" : "inf");
   if (v == 0) return CopyText(first, "0");
-  const auto [end, ec] = std::to_chars(first, last, v, std::chars_format::general, digits);
+  const auto [end, ec] = DoubleToChars(first, last, v, std::chars_format::general, digits);
   if (ec != std::errc()) return CopyText(first, "0");
   for (char* p = first; p < end; ++p) {
     if (*p == 'e') {
@@ -131,7 +132,7 @@ void ElementWriter::Real(int column, double value) {
 
 void ElementWriter::ExactReal(int column, double value) {
   char buf[kNumberRoom];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  const auto [end, ec] = DoubleToChars(buf, buf + sizeof buf, value);
   AppendNumber(column, buf, ec == std::errc() ? end : buf);
 }
 

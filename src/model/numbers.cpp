@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "model/float_chars.h"
+
 namespace tonvale {
 namespace {
 
@@ -90,8 +92,7 @@ ParsedText ParseNumber(std::string_view text) {
   std::string_view digits = s;
   if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
   double value = 0.0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                         std::chars_format::general);
+  const auto [end, ec] = DoubleFromChars(digits.data(), digits.data() + digits.size(), value);
   if (ec == std::errc::result_out_of_range) {
     if (OrderOfMagnitude(s) < 0) return {TextKind::Number, negative ? -0.0 : 0.0};
     return {TextKind::NotANumber, 0.0};
@@ -141,7 +142,7 @@ std::string FormatNumber(double value, std::string_view pattern) {
   // digits at most for a finite double, plus sign, point and decimals.
   char buf[512];
   const auto [end, ec] =
-      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, maxDecimals);
+      DoubleToChars(buf, buf + sizeof buf, value, std::chars_format::fixed, maxDecimals);
   if (ec != std::errc()) return "?";
   std::string text(buf, end);
 

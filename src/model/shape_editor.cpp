@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "model/float_chars.h"
 #include "model/numbers.h"
 #include "texts/translation.h"
 
@@ -54,7 +55,7 @@ void HoldInRange(double v, double& min, double& max) {
 
 std::string ShortestText(double v) {
   char buf[32];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  const auto [end, ec] = DoubleToChars(buf, buf + sizeof buf, v);
   return std::string(buf, ec == std::errc() ? end : buf);
 }
 

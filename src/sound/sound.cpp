@@ -78,7 +78,7 @@ std::string Refusal(const StringModel& m) {
 }
 
 Sound MakeProbeSound(const StringModel& m, const SoundOptions& o, const SoundProgress& progress,
-                     const std::stop_token& stop) {
+                     const analysis::StopToken& stop) {
   Sound s;
   const double factor = PitchFactor(m, o.pitch);
   StringModel run = m;
@@ -143,7 +143,7 @@ Sound MakeProbeSound(const StringModel& m, const SoundOptions& o, const SoundPro
 }
 
 Sound MakeModesSound(const StringModel& m, const SoundOptions& o, const SoundProgress& progress,
-                     const std::stop_token& stop) {
+                     const analysis::StopToken& stop) {
   Sound s;
   const double factor = PitchFactor(m, o.pitch);
   const int32_t n = m.NGridCells;
@@ -223,7 +223,7 @@ double IdealFundamental(const StringModel& m) {
 double PitchFactor(const StringModel& m, double pitch) { return pitch / IdealFundamental(m); }
 
 Sound MakeSound(const StringModel& m, const SoundOptions& options, const SoundProgress& progress,
-                std::stop_token stop) {
+                analysis::StopToken stop) {
   Sound s;
   if (auto why = CheckPitch(options.pitch)) {
     s.refusal = *why;

@@ -11,11 +11,11 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/progress.h"
 #include "files/safe_save.h"
 #include "model/experiment.h"
 #include "model/string_model.h"
@@ -85,7 +85,7 @@ using SoundProgress = std::function<void(double fraction)>;
 // made at the window's Courant factor. A run for the probe goes from time 0
 // on a copy of `m`; `m` itself is not changed.
 Sound MakeSound(const StringModel& m, const SoundOptions& options,
-                const SoundProgress& progress = nullptr, std::stop_token stop = {});
+                const SoundProgress& progress = nullptr, analysis::StopToken stop = {});
 
 // The sound of the probe's samples of a run already recorded: step k of the
 // recorder lies k time steps of `dt` after `startY`, the probe cell's
