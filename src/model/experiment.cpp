@@ -21,7 +21,7 @@ std::string Number(double v) {
   return text;
 }
 
-std::string Shortest(double v) {
+std::string SixDigits(double v) {
   char text[64];
   std::snprintf(text, sizeof text, "%g", v);
   return text;
@@ -30,12 +30,12 @@ std::string Shortest(double v) {
 // `what` is a text marked in context "Experiment".
 std::string Limits(const char* what, double least, double most) {
   return FillIn(Translation("Experiment", "%1 must be a number from %2 to %3"),
-                {Translation("Experiment", what), Shortest(least), Shortest(most)});
+                {Translation("Experiment", what), SixDigits(least), SixDigits(most)});
 }
 
 std::string AboveZero(const char* what, double most) {
   return FillIn(Translation("Experiment", "%1 must be a number above 0 and at most %2"),
-                {Translation("Experiment", what), Shortest(most)});
+                {Translation("Experiment", what), SixDigits(most)});
 }
 
 }  // namespace

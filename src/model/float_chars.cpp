@@ -42,12 +42,12 @@ std::to_chars_result DoubleToChars(char* first, char* last, double value, std::c
                                    int precision) {
   std::string text;
   if (!NotFinite(value, text)) {
-    const char* spec = format == std::chars_format::fixed        ? "%.*f"
-                       : format == std::chars_format::scientific ? "%.*e"
-                                                                 : "%.*g";
-    const int size = std::snprintf(nullptr, 0, spec, precision, value);
+    const char* conversion = format == std::chars_format::fixed        ? "%.*f"
+                             : format == std::chars_format::scientific ? "%.*e"
+                                                                       : "%.*g";
+    const int size = std::snprintf(nullptr, 0, conversion, precision, value);
     text.resize(static_cast<std::size_t>(size) + 1);
-    std::snprintf(text.data(), text.size(), spec, precision, value);
+    std::snprintf(text.data(), text.size(), conversion, precision, value);
     text.resize(static_cast<std::size_t>(size));
   }
   return Copy(first, last, text.data(), text.size());
@@ -116,32 +116,29 @@ std::from_chars_result DoubleFromChars(const char* first, const char* last, doub
 
 }  // namespace c_library
 
+std::to_chars_result DoubleToChars(char* first, char* last, double value) {
 #if defined(TONVALE_FLOAT_CHARS_FROM_C_LIBRARY)
-
-std::to_chars_result DoubleToChars(char* first, char* last, double value) {
   return c_library::DoubleToChars(first, last, value);
-}
-std::to_chars_result DoubleToChars(char* first, char* last, double value, std::chars_format format,
-                                   int precision) {
-  return c_library::DoubleToChars(first, last, value, format, precision);
-}
-std::from_chars_result DoubleFromChars(const char* first, const char* last, double& value) {
-  return c_library::DoubleFromChars(first, last, value);
-}
-
 #else
-
-std::to_chars_result DoubleToChars(char* first, char* last, double value) {
   return std::to_chars(first, last, value);
+#endif
 }
+
 std::to_chars_result DoubleToChars(char* first, char* last, double value, std::chars_format format,
                                    int precision) {
+#if defined(TONVALE_FLOAT_CHARS_FROM_C_LIBRARY)
+  return c_library::DoubleToChars(first, last, value, format, precision);
+#else
   return std::to_chars(first, last, value, format, precision);
-}
-std::from_chars_result DoubleFromChars(const char* first, const char* last, double& value) {
-  return std::from_chars(first, last, value, std::chars_format::general);
+#endif
 }
 
+std::from_chars_result DoubleFromChars(const char* first, const char* last, double& value) {
+#if defined(TONVALE_FLOAT_CHARS_FROM_C_LIBRARY)
+  return c_library::DoubleFromChars(first, last, value);
+#else
+  return std::from_chars(first, last, value, std::chars_format::general);
 #endif
+}
 
 }  // namespace tonvale

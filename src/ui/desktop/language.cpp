@@ -51,12 +51,12 @@ QString Pseudo(const QString& text) {
       shown += text[++i];
       continue;
     }
-    if (c == u'<' || (c == u'&' && text.indexOf(u';', i) > i && text.indexOf(u';', i) - i < 8 &&
-                      !text.mid(i + 1, 1).contains(u' '))) {
-      const QChar close = c == u'<' ? u'>' : u';';
-      const qsizetype end = text.indexOf(close, i);
-      if (end > i && (c == u'<' || text.mid(i + 1, end - i - 1).indexOf(u' ') < 0)) {
-        shown += text.mid(i, end - i + 1);
+    // A tag or an entity (a short word between & and ;) is copied whole.
+    if (c == u'<' || c == u'&') {
+      const qsizetype end = text.indexOf(c == u'<' ? u'>' : u';', i);
+      const QStringView inside = QStringView(text).mid(i + 1, end - i - 1);
+      if (end > i && (c == u'<' || (end - i < 8 && !inside.contains(u' ')))) {
+        shown += QStringView(text).mid(i, end - i + 1);
         i = end;
         continue;
       }
